@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <curl/curl.h>
+
+// One line of an "ls -l" style folder listing.
+struct SFTPEntry
+{
+    QChar Kind = QLatin1Char('-'); // 'd' for a folder
+    QString Permissions;
+    qint32 LinkCount = 0;
+    QString Owner;
+    QString Group;
+    qint64 Size = 0;
+    QString Date;
+    QString Name;
+};
+
+// Walks a folder tree on an FTP or SFTP server. Mode 1 lists files with their sizes, mode 2
+// (on the same walker, a moment later) keeps the files whose size has not changed, mode 3
+// downloads the files of a list into a local folder, keeping the remote layout. Blocking.
+class CSpiderFTP : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CSpiderFTP(QObject *parent = nullptr);
+    ~CSpiderFTP() override;
+
+    // remoteFolder is absolute and begins and ends with "/". False when libcurl handles
+    // cannot be made.
+    bool ScanDirectory(const QString &host, const QString &user, const QString &password,
+        const QString &remoteFolder, int port, bool useSFTP, int mode, bool subfolders,
+        const QString &mask, const QStringList &downloadList, const QString &localFolder);
+
+    static QList<SFTPEntry> ParseListLine(const QStringList &lines);
+
+    QStringList StableFiles; // mode 2's result: remote paths whose size did not change
+    QStringList FirstPassPaths; // recorded by mode 1
+    QList<qint64> FirstPassSizes;
+    QStringList DownloadList;
+    QString LocalFolder;
+    // Remote paths that mode 3 stored whole (a failed download leaves no file behind).
+    QStringList Downloaded;
+
+private:
+    void ProcessNextFolder(bool useSFTP);
+
+    CURL *ListHandle = nullptr;
+    CURL *DownloadHandle = nullptr;
+    QStringList FolderQueue;
+    QString BaseUrl;
+    int Mode = 0;
+    bool m_subfolders = false;
+    QString MaskExtension;
+};
