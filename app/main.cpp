@@ -5,7 +5,16 @@
 #include "MainWindow.h"
 #include "NativeLookingApplication.h"
 #include "Trace.h"
+#include "WorkerThread.h"
 #include "platform/MagickTemp.h"
+#include "platform/Processes.h"
+
+namespace {
+
+// How long the end of the program gives threads that were asked to stop.
+constexpr qint64 ReleasedThreadsGraceMs = 2000;
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -28,9 +37,14 @@ int main(int argc, char *argv[])
         window->StartLoadingFileWindows(QString::fromUtf8(argv[1]));
     window->show();
     const int result = QApplication::exec();
-    // Previews may still wait for a helper (Ghostscript); their threads are joined below.
+    // Previews may still wait for a helper (Ghostscript): ended here, their reads end too.
     EndImageHelpers();
     delete window;
+    // The window let go of its threads without waiting. One still in a read that does not
+    // return (a file on a mount that never answers) must not keep the program alive, nor see
+    // the engine torn down under it.
+    if (!EndReleasedThreads(QDeadlineTimer(ReleasedThreadsGraceMs)))
+        Platform::ExitProcessNow(result);
     delete application;
     return result;
 }

@@ -34,3 +34,18 @@ private:
     std::mutex m_running; // held by run() while it works
     std::mutex m_beforeProgram; // passed by the thread before it starts a program
 };
+
+// Lets go of a thread that has been asked to stop, without waiting for it: a window never
+// waits for a thread that may be reading a slow file or waiting for a server. A thread that has
+// ended (or never started) is deleted at once; one that still runs loses its parent and deletes
+// itself once it ends. It must own, or share, everything it still touches. Call it on the
+// thread that created `thread` (the GUI thread), which must run an event loop afterwards.
+void ReleaseThread(QThread *thread);
+
+// For the end of a program: waits until `deadline` for the released threads that still run and
+// deletes those that end. False when some still run (a read that does not return): the program
+// then ends at once (Platform::ExitProcessNow) instead of destroying what they may still use.
+bool EndReleasedThreads(QDeadlineTimer deadline);
+
+// Released threads that have not ended yet.
+int RunningReleasedThreads();

@@ -436,3 +436,27 @@ bool GhostscriptNoticeDue(const QString &extension)
     return CFormatsEnum::Catalogue().FindByExtension(extension).needsGhostscript
         && !GhostscriptInstalled();
 }
+
+namespace {
+
+QMutex photoReadHookLock;
+std::function<void(const QString &)> photoReadHook; // guarded by photoReadHookLock
+
+} // namespace
+
+void SetPhotoReadHook(std::function<void(const QString &path)> hook)
+{
+    QMutexLocker locker(&photoReadHookLock);
+    photoReadHook = std::move(hook);
+}
+
+void RunPhotoReadHook(const QString &path)
+{
+    std::function<void(const QString &)> hook;
+    {
+        QMutexLocker locker(&photoReadHookLock);
+        hook = photoReadHook;
+    }
+    if (hook)
+        hook(path);
+}

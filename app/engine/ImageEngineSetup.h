@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Prepares ImageMagick for this process; every program and test that touches images calls
 // it once from main before any image is made (later calls do nothing). It
 // - points MAGICK_CONFIGURE_PATH at a policy.xml with resource ceilings sized to the machine
@@ -40,3 +42,10 @@ QString ImageEngineVersion();
 
 // The coders ImageMagick may not use for reading or writing in this process.
 QStringList ImageDeniedCoders();
+
+// For tests: `hook` runs on the reading thread before a read, ping or thumbnail read of a photo
+// touches its file, so a test can hold the reads of a photo as a slow disk would. An empty
+// hook removes it.
+void SetPhotoReadHook(std::function<void(const QString &path)> hook);
+// Runs the hook, if any, for `path`.
+void RunPhotoReadHook(const QString &path);

@@ -315,6 +315,7 @@ QString CImageManager::ReadCoder(const QString &extension) const
 CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, EDecode mode)
 {
     SDecodeResult result;
+    RunPhotoReadHook(sourcePath);
     const QFileInfo info(sourcePath);
     if (sourcePath.isEmpty()) {
         result.error = QStringLiteral("No file was named");
@@ -526,6 +527,7 @@ void CImageManager::PrepareSource(Magick::Image &decoded)
 bool CImageManager::Read(const QString &sourcePath)
 {
     LogMessage(ReadTag);
+    RunPhotoReadHook(sourcePath);
     image = Magick::Image();
     reducedSourceSize = QSize();
     multipage = false;
@@ -605,6 +607,7 @@ bool CImageManager::ReadMagick(const QString &sourcePath)
 bool CImageManager::ReadRAW(const QString &sourcePath)
 {
     LogMessage(ReadRawTag);
+    RunPhotoReadHook(sourcePath);
     errorText.clear();
     reducedSourceSize = QSize();
     SRawDecodeOptions raw;
@@ -764,6 +767,7 @@ bool CImageManager::Ping(const QString &sourcePath)
 
 bool CImageManager::ReadRawIdentify(const QString &sourcePath, SRawDecodeOptions &options)
 {
+    RunPhotoReadHook(sourcePath);
     options.path = sourcePath;
     options.identifyOnly = true;
     auto decoder = std::make_unique<CRawDecoder>();
