@@ -3,8 +3,8 @@
 
 #include "HelpTopics.h"
 #include "ImageCache.h"
-#include "ImageManager.h"
 #include "ListImages.h"
+#include "PhotoInfoReader.h"
 #include "UserProfile.h"
 
 #include <QKeyEvent>
@@ -22,8 +22,16 @@ CDialogRename::CDialogRename(QWidget *parent)
     , Profile(CUserProfile::instance())
     , ImageList(CListImages::instance())
     , ImageCache(CImageCache::instance())
+    , dateReader(new CPhotoInfoReader(this))
 {
     form->setupUi(this);
+    connect(dateReader, &CPhotoInfoReader::Answered, this, [this](const SPhotoInfo &info) {
+        if (info.path != SamplePath)
+            return;
+        sampleDate = info.readable ? info.properties.DateTimeOriginal : QString();
+        sampleModified = info.modified;
+        UpdatePreview();
+    });
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     Initializing = true;
     InitFromSettings();
@@ -100,6 +108,18 @@ void CDialogRename::SetButtonIcons()
     form->buttonRemoveKeyword->setIconSize(QSize(16, 16));
 }
 
+void CDialogRename::showEvent(QShowEvent *event)
+{
+    // Once, as the dialog opens: the sample's dates do not change while it is open.
+    if (!sampleAsked && !SamplePath.isEmpty()) {
+        sampleAsked = true;
+        dateReader->Ask(SamplePath,
+            CPhotoInfoReader::MayHaveDateTaken(SamplePath) ? CPhotoInfoReader::ERead::Header
+                                                           : CPhotoInfoReader::ERead::FileOnly);
+    }
+    QDialog::showEvent(event);
+}
+
 int CDialogRename::exec()
 {
     UpdatePreview();
@@ -114,12 +134,8 @@ void CDialogRename::UpdatePreview()
     working.PhotoBaseName = SampleBaseName;
     working.PhotoIndex = SampleIndex;
 
-    working.PhotoDate.clear();
-    if (!SamplePath.isEmpty()) {
-        CImageManager manager;
-        if (manager.Ping(SamplePath))
-            working.PhotoDate = manager.GetImageProperties().DateTimeOriginal;
-    }
+    working.PhotoDate = sampleDate;
+    working.PhotoModified = sampleModified;
     if (Profile->OutputOptions.KeepsOriginalFormat())
         working.OutputExtension = SampleExtension;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
 
@@ -11,8 +12,10 @@ class CDialogRename;
 
 class CUserProfile;
 class CListImages;
+class CPhotoInfoReader;
 class CImageCache;
 class QKeyEvent;
+class QShowEvent;
 struct SImageRecord;
 
 // Edits the naming scheme of the job's output files and shows the name it gives one sample
@@ -44,6 +47,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_editKeywords_textChanged(const QString &text);
@@ -82,4 +86,10 @@ private:
     CListImages *ImageList;
     CImageCache *ImageCache;
     bool Initializing = false;
+    // The sample's date taken, read once off the window's thread when the dialog opens; empty
+    // until then, as for a photo without one.
+    CPhotoInfoReader *dateReader;
+    QString sampleDate;
+    QDateTime sampleModified; // the sample file's modification time
+    bool sampleAsked = false;
 };

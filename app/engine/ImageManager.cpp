@@ -12,6 +12,7 @@
 #include "ImageEngineSetup.h"
 #include "RawDecoder.h"
 #include "Trace.h"
+#include "platform/PlainFile.h"
 
 #include <algorithm>
 #include <memory>
@@ -203,8 +204,8 @@ bool IsPostScriptCoder(const QByteArray &name)
 // line break to double, or -1 when the document's start needs no help.
 qsizetype HeaderLineBreakToDouble(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!Platform::OpenPlainFile(path, file))
         return -1;
     const QByteArray start = file.read(1024);
     if (!start.startsWith("%!PS-"))
@@ -264,6 +265,8 @@ bool ReportProgress(void *context, quint64 position, quint64 total)
     auto *state = static_cast<SProgressState *>(context);
     if (state->abort)
         return false;
+    if (state->silent)
+        return true;
     state->percent
         = total > 0 ? int(qMin<quint64>(100, (position * 200 + total) / (2 * total))) : 100;
     if (CImageProgressReceiver *receiver = previewReceiver.load())
@@ -361,15 +364,14 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
         || headerLineBreak >= 0;
     QByteArray data;
     if (fromMemory) {
-        QFile file(sourcePath);
+        QFile file;
         if (info.size() > MaximumMemoryReadSize) {
             result.error = QStringLiteral("The file is too large");
             return result;
         }
-        if (!file.open(QIODevice::ReadOnly)) {
-            result.error = file.errorString();
+        // The file may have been swapped for a pipe since it was looked at.
+        if (!Platform::OpenPlainFile(sourcePath, file, &result.error))
             return result;
-        }
         data = file.readAll();
         if (data.isEmpty()) {
             result.error = file.errorString();
@@ -428,11 +430,15 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
     QString warning;
     const auto ping = [&]() {
         clock.start();
-        return RunReader(coderName, sourcePath, data, fromMemory, true, allFrames, nullptr, warning,
-            result.error);
+        return RunReader(coderName, sourcePath, data, fromMemory, true, allFrames,
+            progress.silent ? &progress : nullptr, warning, result.error);
     };
     CImageList pinged(postScript ? nullptr : ping());
     if (!postScript) {
+        if (progress.silent && progress.abort) {
+            result.error = QStringLiteral("The read was cancelled");
+            return result;
+        }
         if ((!result.error.isEmpty() || !pinged.get()) && timedOut())
             return result;
         if (!result.error.isEmpty())
@@ -461,11 +467,12 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
     }
     clock.start();
     CImageList decoded(RunReader(coderName, sourcePath, data, fromMemory, false, allFrames,
-        previewMode ? &progress : nullptr, result.warning, result.error, jpegSize));
+        previewMode || progress.silent ? &progress : nullptr, result.warning, result.error,
+        jpegSize));
     if ((!result.error.isEmpty() || !decoded.get()) && timedOut())
         return result;
     // A decoder stopped by the abort flag may hand back what it had without any error.
-    if (previewMode && progress.abort) {
+    if ((previewMode || progress.silent) && progress.abort) {
         result.error = QStringLiteral("The read was cancelled");
         return result;
     }

@@ -53,6 +53,9 @@ struct SProgressState
 {
     QString statusText; // set by the preview thread before each stage
     bool hide = false; // the status text is not shown
+    // No receiver hears the reports, and pings report too: only the abort flag counts (a
+    // header read that a window may drop).
+    bool silent = false;
     bool readResult = false; // kept there by the preview thread
     SAtomicFlag abort; // set from another thread: the running operation stops at its next report
     int percent = 0; // 0 to 100

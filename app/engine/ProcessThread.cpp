@@ -484,6 +484,8 @@ void CProcessThread::GeneratePathName()
         SetOriginalFileExtension();
 
     renameSettings.PhotoDate.clear();
+    // The file of each photo is looked at here, whatever a preview left in the job.
+    renameSettings.PhotoModified.reset();
     if (NameNeedsPhotoDate() && namingEngine->Ping(sourcePath))
         renameSettings.PhotoDate = namingEngine->GetImageProperties().DateTimeOriginal;
     renameSettings.GenerateFileName(int(job->Photos.size()), false);

@@ -24,6 +24,7 @@ public:
     void Initialize() override;
     void Load(const SFilterRecord &settings, bool startPreview) override;
     void Save(SFilterRecord &settings) override;
+    bool UsesSample() const override { return true; }
 
 private slots:
     void on_comboDimensions_activated(int index);

@@ -8,6 +8,7 @@
 #include "HardwareProfile.h"
 #include "HelpTopics.h"
 #include "ImageCache.h"
+#include "PhotoInfoReader.h"
 #include "Settings.h"
 #include "UserProfile.h"
 
@@ -29,9 +30,11 @@ CFilterSettings::CFilterSettings(QWidget *parent)
     , hardware(CHardwareProfile::instance())
     , imageCache(CImageCache::instance())
     , updateTimer(this)
+    , sampleReader(new CPhotoInfoReader(this))
 {
     RegisterFilterRecordType();
     form->setupUi(this);
+    connect(sampleReader, &CPhotoInfoReader::Answered, this, &CFilterSettings::TakeSample);
     setWindowFlags(
         (windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
 
@@ -135,11 +138,11 @@ bool CFilterSettings::Prepare()
     page->filteredPreview = form->scrollFilter;
     page->originalPreview = form->scrollOriginal;
     page->samplePhoto = samplePhoto;
-    page->ReadSampleImageInfo();
-    if (record.numberCount != 0)
-        page->Load(record, true);
-    else
-        page->Initialize();
+    // Until the sample has been read the page shows what it shows for an unreadable one.
+    page->TakeSampleInfo(nullptr);
+    LoadOpeningRecord();
+    if (!samplePhoto.pathName.isEmpty())
+        sampleReader->Ask(samplePhoto.pathName);
     // A drop-down list is never narrower than its longest choice in this language (a row of
     // the page would squeeze it otherwise). The page column is 240 wide, wider only where this
     // desktop's font or language needs it (a check box cannot wrap its text).
@@ -160,6 +163,37 @@ bool CFilterSettings::Prepare()
     const bool tabbed = page->findChild<QStackedWidget *>() != nullptr;
     form->widgetFilter->setContentsMargins(0, tabbed ? 0 : 25, 0, 0);
     return true;
+}
+
+void CFilterSettings::LoadOpeningRecord()
+{
+    if (record.numberCount != 0)
+        page->Load(record, true);
+    else
+        page->Initialize();
+}
+
+void CFilterSettings::TakeSample(const SPhotoInfo &info)
+{
+    if (!page || info.path != samplePhoto.pathName || !info.readable)
+        return;
+    page->TakeSampleInfo(&info.properties);
+    if (!page->UsesSample())
+        return;
+    // Untouched, the page opens afresh, as it would have with the sample known; after the
+    // user's first edits it keeps them and only fits them to the sample.
+    const bool edited = history.Count() > 1 || (history.Count() == 1 && page->SavePending());
+    if (!edited) {
+        history.Clear();
+        history.quiet = false;
+        form->buttonUndo->setEnabled(false);
+        form->buttonRedo->setEnabled(false);
+        LoadOpeningRecord();
+        return;
+    }
+    SFilterRecord current = record;
+    page->Save(current);
+    page->Load(current, true);
 }
 
 int CFilterSettings::exec()

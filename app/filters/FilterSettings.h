@@ -13,7 +13,9 @@ class CControlImage;
 class CFilterPage;
 class CHardwareProfile;
 class CImageCache;
+class CPhotoInfoReader;
 class CUserProfile;
+struct SPhotoInfo;
 
 namespace Ui {
 class FilterSettings;
@@ -75,6 +77,10 @@ protected:
 
 private:
     void LoadButtonIcons();
+    // Fills the page from the record it opened with (the defaults for a new step).
+    void LoadOpeningRecord();
+    // The sample's header has been read: a page fitted to the sample is fitted again.
+    void TakeSample(const SPhotoInfo &info);
     void StartPreviews();
     void ShowPlaceholders();
 
@@ -86,4 +92,5 @@ private:
     CFilterPage *page = nullptr; // a child of the page area
     SFilterRecord latest; // the latest record from an edit in the filtered preview
     QTimer updateTimer;
+    CPhotoInfoReader *sampleReader; // reads the sample's size off the window's thread
 };

@@ -1,7 +1,6 @@
 #include "FilterUI.h"
 
 #include "ControlImage.h"
-#include "ImageManager.h"
 
 #include <cmath>
 
@@ -12,15 +11,12 @@ CFilterUI::CFilterUI(int id)
 {
 }
 
-void CFilterUI::ReadSampleImageInfo()
+void CFilterUI::TakeSampleInfo(const SImageProperties *read)
 {
     sample = SSampleInfo();
-    if (samplePhoto.pathName.isEmpty())
+    if (!read)
         return;
-    CImageManager manager;
-    if (!manager.Ping(samplePhoto.pathName))
-        return;
-    const SImageProperties properties = manager.GetImageProperties();
+    const SImageProperties &properties = *read;
     sample.width = properties.Width;
     sample.height = properties.Height;
     sample.aspect

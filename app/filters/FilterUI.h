@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FilterRecord.h"
+#include "ImageProperties.h"
 #include "FiltersEnum.h"
 #include "ListImages.h"
 
@@ -34,8 +35,12 @@ public:
     // The controls into the record (counts and parameters; nothing else of the record).
     virtual void Save(SFilterRecord &settings) = 0;
 
-    // Pings the sample photo for its size and resolution (dots per inch).
-    void ReadSampleImageInfo();
+    // The sample photo's size and resolution (dots per inch) from its header as read; null
+    // when it could not be read (the defaults). The host reads it off the window's thread.
+    void TakeSampleInfo(const SImageProperties *properties);
+    // Whether Initialize and Load fit the controls to the sample (Sample()): such a page is
+    // loaded again once the sample has been read.
+    virtual bool UsesSample() const { return false; }
     // Shows the sample photo with this one filter on the filtered preview.
     void PushPreview(SFilterRecord settings);
     // The same record for the preview's overlay, without a new render.
@@ -45,7 +50,7 @@ public:
     const SFilterInfo &Info() const { return info; }
     const SSampleInfo &Sample() const { return sample; }
 
-    // Set by the host before ReadSampleImageInfo.
+    // Set by the host before TakeSampleInfo.
     CControlImage *filteredPreview = nullptr;
     CControlImage *originalPreview = nullptr;
     SImageRecord samplePhoto;

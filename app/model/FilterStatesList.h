@@ -20,6 +20,13 @@ public:
     // The record after the current one; only while CanRedo().
     SFilterRecord Redo();
 
+    // Forgets every state.
+    void Clear()
+    {
+        position = 0;
+        count = 0;
+    }
+
     bool CanUndo() const { return position >= 2; }
     bool CanRedo() const { return position < count; }
     int Position() const { return position; }

@@ -298,8 +298,13 @@ QString FormatDate(
     if (dateType != NameDate::PhotoDate) {
         parts = PartsOf(QDateTime::currentDateTime());
     } else if (!ParsePhotoDate(settings.PhotoDate, parts)) {
-        const QFileInfo file(settings.PhotoPath);
-        const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
+        QDateTime modified;
+        if (settings.PhotoModified) {
+            modified = *settings.PhotoModified;
+        } else {
+            const QFileInfo file(settings.PhotoPath);
+            modified = file.exists() ? file.lastModified() : QDateTime();
+        }
         if (modified.isValid())
             parts = PartsOf(modified);
     }

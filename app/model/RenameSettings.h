@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 // The naming choices as documents store them. A number outside a list keeps the meaning its
 // readers give it (the comments beside the fields).
@@ -75,6 +78,9 @@ struct SRenameSettings
     QString OutputExtension; // extension of the output file, without "." (the "photo extension")
     int PhotoIndex = 0; // the photo's number for the counter, from 0
     QString PhotoDate; // EXIF layout "YYYY:MM:DD HH:MM:SS", or empty
+    // The photo file's modification time, for a photo without a date of its own. Unset, the
+    // file is looked at; a window's thread sets it (invalid while unknown) and never does.
+    std::optional<QDateTime> PhotoModified;
 
     bool AddCounter = true; // add " ([Counter])" when nothing else tells the photos apart
     bool ContinueNumbering = false; // the run goes on from a Monitor job's earlier runs
@@ -93,6 +99,7 @@ struct SRenameSettings
 };
 
 // The date and time text of "[DateTime]": from now when dateType is not 0, else from the
-// photo date, else from the photo file's modification time, else 1900-01-01 00:00:00.
+// photo date, else from the photo file's modification time (PhotoModified when set), else
+// 1900-01-01 00:00:00.
 QString FormatDate(
     const SRenameSettings &settings, int showTime, int dateType, int dateFormat, int timeFormat);

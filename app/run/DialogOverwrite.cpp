@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QIcon>
 
 #include "ControlImage.h"
@@ -12,6 +11,7 @@
 #include "ImageCache.h"
 #include "ImageConversion.h"
 #include "ImageManager.h"
+#include "PhotoInfoReader.h"
 #include "ProcessThread.h"
 #include "UserProfile.h"
 
@@ -28,9 +28,14 @@ CDialogOverwrite::CDialogOverwrite(QWidget *parent)
     , form(std::make_unique<Ui::CDialogOverwrite>())
     , m_profile(CUserProfile::instance())
     , m_imageCache(CImageCache::instance())
+    , m_fileReader(new CPhotoInfoReader(this))
 {
     form->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    connect(m_fileReader, &CPhotoInfoReader::Answered, this, [this](const SPhotoInfo &info) {
+        if (info.path == m_path)
+            ShowInfo(qMax<qint64>(0, info.fileSize));
+    });
     form->scrollImage->setStyleSheet(m_profile->IsDarkTheme()
             ? QStringLiteral("background-color: rgb( 30, 30, 30 );")
             : QStringLiteral("background-color: rgb( 255, 255, 255 );"));
@@ -62,13 +67,18 @@ int CDialogOverwrite::exec()
     connect(form->scrollImage, &CControlImage::UpdateZoomPercent, this,
         &CDialogOverwrite::UpdateZoomText,
         Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
-    const QFileInfo file(m_path);
-    const qint64 size = file.exists() ? file.size() : 0;
+    // The size is read off the window's thread; the text shows 0 until it comes.
+    ShowInfo(0);
+    m_fileReader->Ask(m_path, CPhotoInfoReader::ERead::FileOnly);
+    LoadPreview();
+    return QDialog::exec();
+}
+
+void CDialogOverwrite::ShowInfo(qint64 size)
+{
     form->textEditInfo->setPlainText(tr("Image %1\nalready exists, do you want to overwrite it?")
                                          .arg(QDir::toNativeSeparators(m_path))
         + QStringLiteral("\n\n") + tr("Size") + QStringLiteral(": ") + FileSizeText(size));
-    LoadPreview();
-    return QDialog::exec();
 }
 
 void CDialogOverwrite::LoadPreview()

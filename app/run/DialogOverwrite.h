@@ -13,6 +13,7 @@ class CDialogOverwrite;
 
 class CControlImage;
 class CImageCache;
+class CPhotoInfoReader;
 class CUserProfile;
 
 // The question a batch worker asks when its output file exists: the file's path and size, a
@@ -51,6 +52,8 @@ private slots:
 
 private:
     void SetZoomIcons();
+    // The question with the existing file's size.
+    void ShowInfo(qint64 size);
     void LoadPreview();
     void Finish(int answer);
 
@@ -58,5 +61,6 @@ private:
     QString m_path;
     CUserProfile *m_profile;
     CImageCache *m_imageCache;
+    CPhotoInfoReader *m_fileReader; // the existing file's size, off the window's thread
     int m_answer = OverwriteAnswer::Abort;
 };

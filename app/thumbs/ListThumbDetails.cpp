@@ -172,7 +172,7 @@ QString SThumbRecord::*CListThumbDetails::ColumnField(int column)
 bool CListThumbDetails::ColumnNeedsDetails(int column)
 {
     return column >= 0 && column < ColumnCount && column != ColumnName && column != ColumnType
-        && column != ColumnSize && column != ColumnLocation;
+        && column != ColumnLocation;
 }
 
 CListThumbDetails::SSortKey CListThumbDetails::SortKey(const SThumbRecord &record, int column)

@@ -1,8 +1,11 @@
 #include "ListThumbThread.h"
 
 #include "ImageConversion.h"
+#include "ImageEngineSetup.h"
 #include "ImageManager.h"
+#include "TextCodecs.h"
 #include "Trace.h"
+#include "platform/PlainFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -46,8 +49,9 @@ bool CExifThumbnail::Read(QSize &size, const QString &path)
     Discard();
     size = QSize(0, 0);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    RunPhotoReadHook(path);
+    QFile file;
+    if (!Platform::OpenPlainFile(path, file)) {
         std::fprintf(stderr, "can't open '%s'\n", NativePath(path).constData());
         return false;
     }
@@ -218,6 +222,7 @@ bool CListThumbThread::ReadNextDetails()
     const int index = FindRecord(hint, read.path);
     if (index >= 0 && !(*records)[index].detailsRead) {
         SThumbRecord &record = (*records)[index];
+        record.sizeText = read.sizeText;
         record.dimensions = read.dimensions;
         record.dateTaken = read.dateTaken;
         record.camera = read.camera;
@@ -239,6 +244,7 @@ bool CListThumbThread::ReadNextDetails()
 void CListThumbThread::ReadPhotoDetails(SThumbRecord &record)
 {
     record.detailsRead = true;
+    record.sizeText = FileSizeText(record.path.isEmpty() ? 0 : QFileInfo(record.path).size());
     if (record.path.isEmpty())
         return;
     CImageManager manager;

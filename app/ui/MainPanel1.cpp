@@ -341,10 +341,9 @@ void CMainPanel1::ClearPreview()
 void CMainPanel1::StopThreads()
 {
     CListThumb *icons = form->listImages;
-    if (icons->thread) {
+    // Asked only: a loader in a slow read ends on its own, the list lets it go.
+    if (icons->thread)
         icons->thread->stop = true;
-        icons->thread->wait();
-    }
 }
 
 // --- Selection helpers ---------------------------------------------------------------------

@@ -9,9 +9,9 @@
 #include "FormatsEnum.h"
 #include "HardwareProfile.h"
 #include "ImageCache.h"
-#include "ImageManager.h"
 #include "ListFilters.h"
 #include "ListThumbThread.h"
+#include "PhotoInfoReader.h"
 #include "Settings.h"
 #include "StatesList.h"
 #include "TextWidget.h"
@@ -65,8 +65,10 @@ CMainPanel2::CMainPanel2(QWidget *parent)
     , states(CStatesList::instance())
     , hardware(CHardwareProfile::instance())
     , imageCache(CImageCache::instance())
+    , dateReader(new CPhotoInfoReader(this))
 {
     LogMessage(QStringLiteral("CMainPanel2::CMainPanel2"));
+    connect(dateReader, &CPhotoInfoReader::Answered, this, &CMainPanel2::TakePhotoDate);
     form->setupUi(this);
     addFilterTip = new CTextWidget(this);
     addFilterTip->hide();
@@ -186,10 +188,9 @@ void CMainPanel2::SetPanelSwitchFlag(bool *flag)
 void CMainPanel2::StopThreads()
 {
     CListThumb *strip = form->listThumbnails;
-    if (strip->thread) {
+    // Asked only: a loader in a slow read ends on its own, the list lets it go.
+    if (strip->thread)
         strip->thread->stop = true;
-        strip->thread->wait();
-    }
 }
 
 QList<int> CMainPanel2::SelectedFilterRows() const
@@ -816,14 +817,39 @@ void CMainPanel2::UpdateRenamePreview()
     }
     settings.PhotoIndex = photos.isEmpty() ? 0 : SamplePhoto().sequenceNumber;
 
+    // Until the date is read the name is the one an unreadable photo gets.
     settings.PhotoDate.clear();
-    if (!path.isEmpty()) {
-        CImageManager manager;
-        if (manager.Ping(path))
-            settings.PhotoDate = manager.GetImageProperties().DateTimeOriginal;
+    settings.PhotoModified = QDateTime();
+    if (path != dateKnownFor && path != dateAskedFor) {
+        dateReader->Forget();
+        dateKnownFor.clear();
+        photoDate.clear();
+        photoModified = QDateTime();
+        dateAskedFor = path;
+        if (!path.isEmpty()) {
+            // A format without dates of its own only needs the file's time.
+            dateReader->Ask(path,
+                CPhotoInfoReader::MayHaveDateTaken(path) ? CPhotoInfoReader::ERead::Header
+                                                         : CPhotoInfoReader::ERead::FileOnly);
+        }
+    }
+    if (path == dateKnownFor) {
+        settings.PhotoDate = photoDate;
+        settings.PhotoModified = photoModified;
     }
     settings.GenerateFileName(int(photos.size()), true);
     form->editPreview->setText(settings.GeneratedName);
+}
+
+void CMainPanel2::TakePhotoDate(const SPhotoInfo &info)
+{
+    if (info.path != dateAskedFor || info.path != profile->CurrentPhotoPath)
+        return;
+    dateAskedFor.clear();
+    dateKnownFor = info.path;
+    photoDate = info.readable ? info.properties.DateTimeOriginal : QString();
+    photoModified = info.modified;
+    UpdateRenamePreview();
 }
 
 // --- Panel life ----------------------------------------------------------------------------

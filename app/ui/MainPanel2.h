@@ -5,6 +5,7 @@
 #include "StepPanel.h"
 #include "ThumbRecord.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QTimer>
 
@@ -12,6 +13,8 @@
 #include <memory>
 
 class CFiltersEnum;
+class CPhotoInfoReader;
+struct SPhotoInfo;
 class CFormatsEnum;
 class CHardwareProfile;
 class CImageCache;
@@ -118,6 +121,8 @@ private:
     void StartOriginalPreview();
     void StartShownPreview();
     void UpdateRenamePreview();
+    // The current photo's date taken has been read.
+    void TakePhotoDate(const SPhotoInfo &info);
     void ResetRenameOptions();
     void LoadButtonIcons();
     // The end of every chain edit: previews soon, the changed mark, one undo state (`mark`),
@@ -157,4 +162,10 @@ private:
     bool step3TipShown = false;
     bool forcePreview = false;
     bool cleanFiltered = true;
+    // The date taken of the photo the rename preview names, read off the window's thread.
+    CPhotoInfoReader *dateReader;
+    QString dateAskedFor; // the photo whose date is being read
+    QString dateKnownFor; // the photo whose date `photoDate` is
+    QString photoDate;
+    QDateTime photoModified; // its file's modification time
 };

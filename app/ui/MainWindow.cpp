@@ -780,8 +780,8 @@ void MainWindow::EndUnattended(int code)
         ExitHandlerSlot()(code);
         return;
     }
-    // No event loop runs after this: the panels' threads are stopped and joined here, after
-    // any helper a preview still waits for has been ended.
+    // No event loop runs after this: any helper a preview still waits for is ended and the
+    // panels' threads are asked to stop; none is waited for, a read may not return.
     EndImageHelpers();
     if (m_panel1)
         m_panel1->StopThreads();

@@ -1,7 +1,6 @@
 #include "ControlImage.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -14,6 +13,7 @@
 #include "ThemeNotifier.h"
 #include "Trace.h"
 #include "UserProfile.h"
+#include "WorkerThread.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +36,7 @@ CControlImage::CControlImage(QWidget *parent)
     : QScrollArea(parent)
     , profile(CUserProfile::instance())
     , imageCache(CImageCache::instance())
+    , thread(new CControlImageThread)
 {
     RegisterFilterRecordType();
     setFrameShape(QFrame::NoFrame);
@@ -50,25 +51,26 @@ CControlImage::CControlImage(QWidget *parent)
     shownPixmap = placeholderPixmap;
 
     connect(
-        &thread, &CControlImageThread::Show, this, &CControlImage::Showup, Qt::QueuedConnection);
-    connect(&thread, &CControlImageThread::RenderFailed, this, &CControlImage::ShowFailure,
+        thread, &CControlImageThread::Show, this, &CControlImage::Showup, Qt::QueuedConnection);
+    connect(thread, &CControlImageThread::RenderFailed, this, &CControlImage::ShowFailure,
         Qt::QueuedConnection);
     // The host shows the notice; the view stays below the dialogs.
-    connect(&thread, &CControlImageThread::SignalDisplayGSMessage, this,
+    connect(thread, &CControlImageThread::SignalDisplayGSMessage, this,
         &CControlImage::SignalDisplayGSMessage, Qt::QueuedConnection);
     // The render thread reads nothing of the job: its status text reaches the job here.
-    connect(&thread, &CControlImageThread::StatusChanged, this,
+    connect(thread, &CControlImageThread::StatusChanged, this,
         [this](const QString &text) { profile->SetStatusText(text); }, Qt::QueuedConnection);
     connect(CThemeNotifier::instance(), &CThemeNotifier::ThemeChanged, this,
         &CControlImage::ThemeChanged, Qt::UniqueConnection);
-    thread.start(QThread::InheritPriority);
+    thread->start(QThread::InheritPriority);
 }
 
 CControlImage::~CControlImage()
 {
-    // The thread reads nothing of this widget, but its queued results must not outlive it.
-    thread.Stop();
-    thread.wait();
+    // The thread reads nothing of this widget and its results die with it; a read it is in
+    // (a slow file, a helper) ends on its own.
+    thread->Stop();
+    ReleaseThread(thread);
 }
 
 void CControlImage::LoadPlaceholder(bool dark)
@@ -116,20 +118,15 @@ bool CControlImage::InteractiveLock() const
 
 bool CControlImage::StartPreview(const QString &path)
 {
-    const QString tag = QStringLiteral("CControlImage::StartPreview");
     if (!previewEnabled || path.isEmpty())
         return false;
-    if (!QFileInfo(path).isFile()) {
-        // The old photo must not stand for one that is gone.
-        LogMessage(tag, QStringLiteral("- File not found: ") + path);
-        Clear();
-        return false;
-    }
 
     loading = true;
+    // The size of a photo not rendered here yet is unknown: the thread fits it when it has
+    // read it. The photo shown keeps the size its render gave.
+    if (path != previewPath || !imageLoaded)
+        imageFiltered.properties = SImageProperties();
     previewPath = path;
-    if (!imageFiltered.Ping(path))
-        imageFiltered.properties = SImageProperties(); // the thread fits the decoded photo
     fitZoom = ComputeFitZoom();
 
     double target;
@@ -168,7 +165,7 @@ bool CControlImage::StartPreview(const QString &path)
     request.drawAtViewSize = drawAtViewSize;
     request.photoIndex = profile->CurrentPhotoIndex;
     request.imageOptions = SImageOptions::FromProfile(*profile);
-    thread.RequestPreview(request);
+    thread->RequestPreview(request);
     lastPath = path;
     return true;
 }
@@ -177,7 +174,7 @@ void CControlImage::Clear()
 {
     imageFiltered.ClearImage();
     imageResized.ClearImage();
-    thread.ResetImages();
+    thread->ResetImages();
     shownPixmap = placeholderPixmap;
     previewPath.clear();
     imageLoaded = false;
@@ -280,7 +277,7 @@ bool CControlImage::SetZoom(double percent)
     zoom = zoomTarget;
     setCursor(
         RoundHalfUp(zoom) > RoundHalfUp(fitZoom) && previewEnabled ? Qt::OpenHandCursor : Qt::ArrowCursor);
-    thread.RequestZoom(zoomTarget, fitZoom, viewOrigin, viewSize,
+    thread->RequestZoom(zoomTarget, fitZoom, viewOrigin, viewSize,
         QSize(int(imageResized.image.columns()), int(imageResized.image.rows())));
     return true;
 }
@@ -299,7 +296,7 @@ void CControlImage::RefreshZoom()
 
 double CControlImage::ComputeFitZoom()
 {
-    // The view's size is what the thread fits a photo into, also one the ping could not size.
+    // The view's size is what the thread fits a photo into, also one whose size is unknown here.
     const double ratio = devicePixelRatioF();
     viewSize = QSize(RoundHalfUp(width() * ratio), RoundHalfUp(height() * ratio));
     const SImageProperties properties = imageFiltered.GetImageProperties();
@@ -312,10 +309,7 @@ double CControlImage::ComputeFitZoom()
         photoWidth = double(imageFiltered.image.columns());
         photoHeight = double(imageFiltered.image.rows());
     }
-    const double fit = viewSize.width() * 100.0 / photoWidth;
-    if (std::trunc(photoHeight * fit / 100.0) <= viewSize.height())
-        return fit;
-    return viewSize.height() * 100.0 / photoHeight;
+    return CControlImageThread::FitZoom(viewSize, photoWidth, photoHeight);
 }
 
 void CControlImage::Showup()
@@ -323,7 +317,7 @@ void CControlImage::Showup()
     LogMessage(QStringLiteral("CControlImage::Showup"));
     CControlImageThread::SResult result;
     // A result overtaken by a newer request is dropped; the newer one follows.
-    if (!thread.TakeResult(result))
+    if (!thread->TakeResult(result))
         return;
     if (!result.imageResized.image.isValid() || !result.imageFiltered.image.isValid())
         return;
@@ -332,7 +326,7 @@ void CControlImage::Showup()
     zoomTarget = result.zoom;
     zoom = zoomTarget;
     viewOrigin = result.viewOrigin;
-    // The thread fits a photo whose size a filter changed, or that the ping could not size.
+    // The thread fits a photo whose size a filter changed, or that was not sized here.
     fitZoom = ComputeFitZoom();
     UpdateView();
     setCursor(
@@ -344,7 +338,7 @@ void CControlImage::Showup()
 
 void CControlImage::ShowFailure()
 {
-    if (!thread.IsFailureCurrent())
+    if (!thread->IsFailureCurrent())
         return;
     LogMessage(QStringLiteral("CControlImage::ShowFailure"),
         QStringLiteral("- The preview could not be rendered: ") + previewPath);

@@ -34,8 +34,9 @@ public:
 
     void ClearFilters();
     void AddFilters(const QList<SFilterRecord> &records);
-    // Starts a render of path with the chain; false when previews are off or the file is
-    // missing (the placeholder is shown then).
+    // Starts a render of path with the chain; false when previews are off or no path is
+    // given. The render thread alone touches the file: a photo that cannot be read shows the
+    // placeholder once the thread has tried.
     bool StartPreview(const QString &path);
     void Clear();
     void ShowPlaceholder();
@@ -87,12 +88,12 @@ public:
     QPoint ViewOrigin() const { return viewOrigin; }
     QSize ViewSize() const { return viewSize; }
     bool IsLoading() const { return loading; }
-    int ViewSizeRenderCount() const { return thread.ViewSizeRenderCount(); }
+    int ViewSizeRenderCount() const { return thread->ViewSizeRenderCount(); }
     const CImageManager &ImageResized() const { return imageResized; }
     const QPixmap &PlaceholderPixmap() const { return placeholderPixmap; }
     QList<SFilterRecord> Filters() const { return filters; }
     // The host cancels a render for good (a rejected dialog, a photo change).
-    void CancelRender() { thread.Cancel(); }
+    void CancelRender() { thread->Cancel(); }
 
     // Written by the host after construction.
     CControlImage *twinPreview = nullptr;
@@ -157,7 +158,8 @@ private:
     CImageManager imageFiltered;
     CImageManager imageResized;
     QList<SFilterRecord> filters;
-    CControlImageThread thread;
+    // Let go, not waited for, when the view goes: it may be in a long read.
+    CControlImageThread *thread;
     QString lastPath;
     QPoint viewOrigin;
     QPoint dragStart;

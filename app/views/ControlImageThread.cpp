@@ -311,7 +311,24 @@ CControlImageThread::EOutcome CControlImageThread::ThreadOpStartPreview(
         if (record.active)
             active.append(record);
 
+    // A photo the view could not size yet (it reads no file) is fitted by its own size, as the
+    // view would have fitted it, once it is known.
+    const bool fitsRead = !(request.fitZoom > 0.0);
+    const auto fitToPhoto = [this, &request](SRequest &also) {
+        const double fit = FitZoom(
+            request.viewSize, double(work.properties.Width), double(work.properties.Height));
+        if (!(fit > 0.0))
+            return;
+        for (SRequest *fitted : { &request, &also }) {
+            fitted->fitZoom = fit;
+            if (!(fitted->zoomTarget > 0.0))
+                fitted->zoomTarget = fit;
+        }
+    };
+
     int done = ResumeFromMemo(request, active);
+    if (fitsRead && done >= 0)
+        fitToPhoto(request);
     // The view asks for the very picture it was last given (the other view's chain changed,
     // say): that picture is shown again.
     if (done == active.size() && m_shownValid && SameRender(request, active, m_shownRequest)
@@ -369,6 +386,8 @@ CControlImageThread::EOutcome CControlImageThread::ThreadOpStartPreview(
         done = 0;
     }
 
+    if (fitsRead && !(request.fitZoom > 0.0))
+        fitToPhoto(asked);
     const double viewScale = ViewSizeScale(request, active);
     if (viewScale > 0.0)
         return RenderAtViewSize(request, asked, active, served, viewScale);
@@ -404,14 +423,8 @@ CControlImageThread::EOutcome CControlImageThread::ThreadOpStartPreview(
 
     // A photo whose size changed is shown fitted; so is one whose size was not known yet.
     if ((geometryApplied && !resizeApplied) || !(request.zoomTarget > 0.0)) {
-        const double width = double(work.image.columns());
-        const double height = double(work.image.rows());
-        double zoom = 0.0;
-        if (width > 0 && height > 0) {
-            zoom = request.viewSize.width() * 100.0 / width;
-            if (std::trunc(zoom * height / 100.0) > request.viewSize.height())
-                zoom = request.viewSize.height() * 100.0 / height;
-        }
+        const double zoom = FitZoom(
+            request.viewSize, double(work.image.columns()), double(work.image.rows()));
         request.zoomTarget = zoom;
         request.fitZoom = zoom;
     }
@@ -454,6 +467,16 @@ CControlImageThread::EOutcome CControlImageThread::ThreadOpStartPreview(
     progress->hide = true;
     SetStatus(QString());
     return EOutcome::Done;
+}
+
+double CControlImageThread::FitZoom(const QSize &view, double width, double height)
+{
+    if (!(width > 0.0) || !(height > 0.0))
+        return 0.0;
+    const double fit = view.width() * 100.0 / width;
+    if (std::trunc(height * fit / 100.0) <= view.height())
+        return fit;
+    return view.height() * 100.0 / height;
 }
 
 double CControlImageThread::ViewSizeScale(

@@ -75,6 +75,10 @@ public:
     bool TakeResult(SResult &result);
     bool IsFailureCurrent();
 
+    // The zoom, in percent, that shows a picture of width x height whole in a view of `view`
+    // device pixels; 0 for a picture of no size.
+    static double FitZoom(const QSize &view, double width, double height);
+
     // The image engine's progress reports (any thread): the status text, or an empty one
     // when the state is hidden or aborted.
     void OnImageProgress(SProgressState &state) override;

@@ -2,17 +2,17 @@
 
 #include "ImageCache.h"
 #include "ListThumbLoader.h"
-#include "TextCodecs.h"
 #include "ThemeNotifier.h"
 #include "Trace.h"
+#include "WorkerThread.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QScrollBar>
 #include <QUrl>
@@ -52,11 +52,20 @@ CListThumb::~CListThumb()
 {
     iconTimer.stop();
     repaintTimer.stop();
-    // The loader works on the lists below: it must be gone before they are.
+    // The loader works on the lists below. One still reading a photo is not waited for: it
+    // takes them over and ends on its own.
     if (thread) {
         thread->stop = true;
-        thread->wait();
-        delete thread;
+        if (thread->isRunning()) {
+            {
+                QMutexLocker locker(mutex);
+                thread->loadedIcons = nullptr;
+            }
+            thread->TakeOverShared();
+            ReleaseThread(thread);
+            return;
+        }
+        ReleaseThread(thread);
     }
     delete records;
     delete order;
@@ -143,7 +152,8 @@ void CListThumb::AddItem(const QString &text, const QString &toolTip, const QStr
     record.ownsIcon = done;
     record.iconIndex = iconIndex;
 
-    record.sizeText = FileSizeText(path.isEmpty() ? 0 : QFileInfo(path).size());
+    // The file's size comes with the photo's details, from the loader: its file is never
+    // looked at on the window's thread.
     const QString fileName = path.section(QLatin1Char('/'), -1);
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     record.baseName = dot >= 0 ? fileName.left(dot) : fileName;

@@ -20,6 +20,21 @@ class CListThumbLoader : public CWorkerThread
     Q_OBJECT
 
 public:
+    ~CListThumbLoader() override
+    {
+        if (!ownsShared)
+            return;
+        delete records;
+        delete order;
+        delete icons;
+        delete mutex;
+    }
+
+    // The list goes while the loader still reads a photo, which may take long: the loader
+    // keeps the shared records, order, icons and mutex alive and frees them when it goes.
+    // GUI thread, with loadedIcons already cleared under the mutex.
+    void TakeOverShared() { ownsShared = true; }
+
     std::atomic_bool stop { false };
     std::atomic_bool loadRequested { false };
     std::atomic_int firstRow { 0 }; // written by the list before LoadThumbnails()
@@ -31,6 +46,9 @@ public:
     QList<QIcon> *icons = nullptr;
     QMutex *mutex = nullptr;
     int *loadedIcons = nullptr; // the list's count of icons made by the loader
+
+private:
+    bool ownsShared = false;
 
 public slots:
     void LoadThumbnails() { loadRequested = true; }

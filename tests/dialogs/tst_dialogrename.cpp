@@ -281,7 +281,8 @@ void TestDialogRename::previewDateLayouts()
     Choose(open.operator()<QComboBox>("comboDateFormat"), dateFormat);
     Choose(open.operator()<QComboBox>("comboTimeFormat"), timeFormat);
     Choose(open.operator()<QComboBox>("comboShowTimeAs"), showTime);
-    QCOMPARE(open.Preview(), expected + QStringLiteral(".jpg"));
+    // The sample's dates are read off the window's thread.
+    QTRY_COMPARE(open.Preview(), expected + QStringLiteral(".jpg"));
 }
 
 void TestDialogRename::previewWithCurrentDate()

@@ -18,6 +18,7 @@
 #include "FilterWatermarkText.h"
 #include "FiltersEnum.h"
 #include "Folders.h"
+#include "PhotoInfoReader.h"
 #include "Settings.h"
 #include "StoredValues.h"
 #include "TextAnnotations.h"
@@ -392,7 +393,8 @@ std::unique_ptr<CFilterPage> TestFilterPages::MakePage(int id, const QString &sa
     if (!page)
         qFatal("no page for %d", id);
     page->samplePhoto.pathName = samples.value(sample);
-    page->ReadSampleImageInfo();
+    const SPhotoInfo sampleInfo = CPhotoInfoReader::ReadNow(page->samplePhoto.pathName);
+    page->TakeSampleInfo(sampleInfo.readable ? &sampleInfo.properties : nullptr);
     return page;
 }
 

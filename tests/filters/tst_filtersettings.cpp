@@ -280,8 +280,9 @@ void TestFilterSettings::sampleResolutionPerCentimetreReadsPerInch()
     image.write("PNG:" + metric.toStdString());
     auto dialog = Open(Rotate(0), metric);
     QVERIFY(dialog);
+    // The sample is read off the window's thread.
+    QTRY_COMPARE(dialog->Page()->Sample().width, quint64(40));
     const CFilterUI::SSampleInfo sample = dialog->Page()->Sample();
-    QCOMPARE(sample.width, quint64(40));
     QCOMPARE(sample.aspect, 2.0);
     QCOMPARE(sample.xDpi, 71);
     QCOMPARE(sample.yDpi, 300);

@@ -322,7 +322,10 @@ void TestOverwriteDialogs::questionShowsPathSizeAndPreview()
     bool hasPreview = false;
     QSize shown;
     WhenShown([&]() {
-        info = dialog.findChild<QTextEdit *>(QStringLiteral("textEditInfo"))->toPlainText();
+        // The size is read off the window's thread.
+        auto *text = dialog.findChild<QTextEdit *>(QStringLiteral("textEditInfo"));
+        QTest::qWaitFor([&]() { return text->toPlainText().endsWith(FileSizeText(size)); }, 20000);
+        info = text->toPlainText();
         const QLabel *percent = dialog.findChild<QLabel *>(QStringLiteral("textZoomPercent"));
         // The preview renders in its own thread; the percent follows each shown render.
         const auto waitFor = [percent](const QString &text) {
@@ -360,10 +363,14 @@ void TestOverwriteDialogs::missingFileShowsNoSizeAndNoPreview()
     bool placeholder = false;
     WhenShown([&]() {
         info = dialog.findChild<QTextEdit *>(QStringLiteral("textEditInfo"))->toPlainText();
-        QTest::qWait(200);
-        placeholder = !dialog.Preview()->imageLoaded
-            && dialog.findChild<QLabel *>(QStringLiteral("viewImage"))->pixmap().cacheKey()
-                == dialog.Preview()->PlaceholderPixmap().cacheKey();
+        // Only the preview's thread looks for the file.
+        placeholder = QTest::qWaitFor(
+            [&]() {
+                return !dialog.Preview()->IsLoading() && !dialog.Preview()->imageLoaded
+                    && dialog.findChild<QLabel *>(QStringLiteral("viewImage"))->pixmap().cacheKey()
+                    == dialog.Preview()->PlaceholderPixmap().cacheKey();
+            },
+            20000);
         Click(&dialog, "buttonNo");
     });
     dialog.exec();

@@ -149,7 +149,11 @@ private slots:
         QVERIFY(!plain.dateTaken.isEmpty()); // the file's time stands in
         QCOMPARE(list.item(1)->foreground().color(), QColor(200, 200, 200));
 
-        QCOMPARE(Record(list, 2).sizeText, QStringLiteral("N/A"));
+        // The file's size is a detail too: adding never looks at the file.
+        QVERIFY(Record(list, 2).sizeText.isEmpty());
+        SThumbRecord nothing = Record(list, 2);
+        CListThumbThread::ReadPhotoDetails(nothing);
+        QCOMPARE(nothing.sizeText, QStringLiteral("N/A"));
         // A resolution per centimetre is shown per inch.
         SThumbRecord metric;
         metric.path = Path(QStringLiteral("metric.png"));

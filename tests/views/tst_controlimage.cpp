@@ -378,19 +378,17 @@ void TestControlImage::badInputShowsThePlaceholder_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("started");
 
-    QTest::newRow("missing") << "missing.jpg" << QByteArray() << false;
-    QTest::newRow("corrupt") << "corrupt.jpg" << QByteArray(5000, '\x5a') << true;
-    QTest::newRow("truncated") << "truncated.jpg" << QByteArray("\xff\xd8\xff\xe0") << true;
-    QTest::newRow("unknown type") << "notes.xyz" << QByteArray("hello") << true;
+    QTest::newRow("missing") << "missing.jpg" << QByteArray();
+    QTest::newRow("corrupt") << "corrupt.jpg" << QByteArray(5000, '\x5a');
+    QTest::newRow("truncated") << "truncated.jpg" << QByteArray("\xff\xd8\xff\xe0");
+    QTest::newRow("unknown type") << "notes.xyz" << QByteArray("hello");
 }
 
 void TestControlImage::badInputShowsThePlaceholder()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
-    QFETCH(bool, started);
     const QString path = root.filePath(name);
     if (!content.isEmpty()) {
         QFile file(path);
@@ -402,7 +400,8 @@ void TestControlImage::badInputShowsThePlaceholder()
     // A good photo first: it must not stay on screen for the bad one.
     QVERIFY(preview.widget.StartPreview(landscape));
     QVERIFY(preview.WaitShown());
-    QCOMPARE(preview.widget.StartPreview(path), started);
+    // Only the render thread looks at the file.
+    QVERIFY(preview.widget.StartPreview(path));
     QVERIFY(QTest::qWaitFor([&]() { return !preview.widget.IsLoading(); }, WaitMs));
     QVERIFY(!preview.widget.imageLoaded);
     QVERIFY(preview.ShowsPlaceholder());

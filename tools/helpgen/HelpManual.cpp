@@ -12,6 +12,7 @@
 #include "FormatSettings.h"
 #include "ImageConversion.h"
 #include "ImageFilters.h"
+#include "PhotoInfoReader.h"
 #include "UserProfile.h"
 #include "platform/ProgramFolder.h"
 
@@ -384,7 +385,8 @@ QList<SHelpControl> Controls(const QString &window)
         if (!page)
             return {};
         page->samplePhoto.pathName = Platform::ProgramDataFolder() + QStringLiteral("/Sample.png");
-        page->ReadSampleImageInfo();
+        const SPhotoInfo sampleInfo = CPhotoInfoReader::ReadNow(page->samplePhoto.pathName);
+        page->TakeSampleInfo(sampleInfo.readable ? &sampleInfo.properties : nullptr);
         page->Initialize();
         page->show();
         QCoreApplication::processEvents();
@@ -689,7 +691,8 @@ bool WriteFilterPictures(const QString &folder, QStringList &problems)
     for (const int id : FilterPages::Ids()) {
         std::unique_ptr<CFilterPage> page(FilterPages::Create(id, nullptr));
         page->samplePhoto.pathName = samplePath;
-        page->ReadSampleImageInfo();
+        const SPhotoInfo sampleInfo = CPhotoInfoReader::ReadNow(page->samplePhoto.pathName);
+        page->TakeSampleInfo(sampleInfo.readable ? &sampleInfo.properties : nullptr);
         page->Initialize();
         SFilterRecord record;
         record.id = quint16(id);
