@@ -15,6 +15,7 @@
 #include "TextCodecs.h"
 #include "Trace.h"
 #include "UserProfile.h"
+#include "WorkerThread.h"
 #include "platform/DesktopOpen.h"
 
 #include <algorithm>
@@ -55,9 +56,10 @@ CBatchCore::~CBatchCore()
         worker->wait();
     AllowHelpersAgain();
     RestoreMagickThreads();
-    if (m_uploadThread.isRunning()) {
-        m_uploadThread.Abort(true);
-        m_uploadThread.wait();
+    if (m_uploadThread) {
+        disconnect(m_uploadThread, nullptr, this, nullptr);
+        m_uploadThread->Abort(true);
+        ReleaseThread(m_uploadThread);
     }
 }
 
@@ -482,11 +484,9 @@ void CBatchCore::StartUpload(int destination)
     const QStringList files = WrittenFiles();
     if (destination == OutputDestination::Email) {
         m_emailSender.SetJob(m_job->OutputOptions.KeepsOutputOnDisk(), m_job->MonitorScript);
-        // Without a window nobody is asked: the message and its files stay for the user.
-        if (!m_emailSender.SendByEmail(files))
-            ShowAndAdd(QStringLiteral("\r\n") + tr("Could not open default mail client."), QString());
-        else if (Unattended())
-            ShowAndAdd(QStringLiteral("\r\n") + tr("Files attached successfuly."), QString());
+        // Reading and encoding the attachments takes a while: the window stays responsive.
+        m_uploading = true;
+        StartUploadThread(files, m_job->OutputOptions);
         return;
     }
     if (destination != OutputDestination::Ftp)
@@ -507,15 +507,22 @@ void CBatchCore::StartUpload(int destination)
     m_uploadedCount = 0;
     m_uploadProgress = 0;
     emit UploadStarted(m_uploadTotal);
-    m_uploadThread.Files = files;
-    m_uploadThread.SetJob(output, m_job->MonitorScript);
-    connect(&m_uploadThread, &CUploadThread::IncProgressImageUpload, this,
-        &CBatchCore::ProgressImageUpload, Qt::QueuedConnection);
-    connect(&m_uploadThread, &CUploadThread::UploadThreadFinished, this,
-        &CBatchCore::FinishedThreadUpload, Qt::QueuedConnection);
-    connect(&m_uploadThread, &CUploadThread::AppendLog, this, &CBatchCore::UpdateLog,
-        Qt::QueuedConnection);
-    m_uploadThread.start(QThread::InheritPriority);
+    StartUploadThread(files, output);
+}
+
+void CBatchCore::StartUploadThread(const QStringList &files, const SOutputOptions &output)
+{
+    m_uploadThread = new CUploadThread;
+    m_uploadThread->Files = files;
+    m_uploadThread->SetJob(output, m_job->MonitorScript);
+    const auto queued = Qt::QueuedConnection;
+    connect(m_uploadThread, &CUploadThread::IncProgressImageUpload, this,
+        &CBatchCore::ProgressImageUpload, queued);
+    connect(m_uploadThread, &CUploadThread::UploadThreadFinished, this,
+        &CBatchCore::FinishedThreadUpload, queued);
+    connect(m_uploadThread, &CUploadThread::AppendLog, this, &CBatchCore::UpdateLog, queued);
+    connect(m_uploadThread, &CUploadThread::EmailWritten, this, &CBatchCore::FinishedEmail, queued);
+    m_uploadThread->start(QThread::InheritPriority);
 }
 
 void CBatchCore::ProgressImageUpload(double speed)
@@ -529,7 +536,7 @@ void CBatchCore::FinishedThreadUpload(int uploadedFilesCount)
     if (!m_uploading)
         return;
     // The relayed signal comes from run()'s last statement; joining is quick.
-    m_uploadThread.wait();
+    m_uploadThread->wait();
     m_uploading = false;
     m_uploadedCount = uploadedFilesCount;
     LogMessage(QStringLiteral("CBatchCore::FinishedThreadUpload"),
@@ -544,10 +551,29 @@ void CBatchCore::FinishedThreadUpload(int uploadedFilesCount)
     EndRun();
 }
 
+void CBatchCore::FinishedEmail(SEmailMessage message)
+{
+    if (!m_uploading)
+        return;
+    // Sent as run()'s last statement; joining is quick.
+    m_uploadThread->wait();
+    m_uploading = false;
+    if (message.aborted) {
+        m_aborted = true;
+        ShowAndAdd(QStringLiteral("\r\n") + tr("Process interrupted by the user."), QString());
+    } else if (!m_emailSender.HandOverEmail(message)) {
+        ShowAndAdd(QStringLiteral("\r\n") + tr("Could not open default mail client."), QString());
+    } else if (Unattended()) {
+        // Without a window nobody is asked: the message and its files stay for the user.
+        ShowAndAdd(QStringLiteral("\r\n") + tr("Files attached successfuly."), QString());
+    }
+    EndRun();
+}
+
 void CBatchCore::AbortUpload()
 {
     if (m_uploading)
-        m_uploadThread.Abort(true);
+        m_uploadThread->Abort(true);
 }
 
 void CBatchCore::EndRun()

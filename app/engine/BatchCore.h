@@ -55,7 +55,8 @@ public:
     static constexpr int MaximumWorkers = 32;
 
     explicit CBatchCore(QObject *parent = nullptr);
-    // Stops and waits for every worker still running.
+    // Stops and waits for every worker still running; asks an upload or e-mail message still
+    // going on to stop and lets it end on its own.
     ~CBatchCore() override;
 
     // N: the processor threads (1 below 1, 32 above 32), at most the photos, 1 without the
@@ -85,7 +86,8 @@ public:
     int PhotosDone() const { return m_photosDone; }
     int ErrorTotal() const { return m_errorTotal; }
     bool IsRunning() const { return m_started && !m_workersFinished; }
-    // The workers are done and the FTP/SFTP upload of their files is still going on.
+    // The workers are done and the FTP/SFTP upload of their files, or the writing of the
+    // e-mail message with them, is still going on.
     bool IsUploading() const { return m_uploading; }
     int UploadedCount() const { return m_uploadedCount; }
     bool IsFinished() const { return m_finished; }
@@ -110,7 +112,8 @@ public slots:
     bool AnswerOverwrite(int workerIndex, int answer, const QString &path);
     // A log line from a worker or the upload: flag 0 screen and file, 1 screen, 2 file.
     void UpdateLog(QString msg, int nFlag = 0);
-    // Asks a running upload to stop after the file being sent.
+    // Asks a running upload to stop after the file being sent, or the e-mail message being
+    // written to stop at its next attachment (the run then ends as interrupted).
     void AbortUpload();
     // The questions of the e-mail hand-off; a window sets them for interactive runs.
     void SetEmailPrompts(SEmailPrompts prompts) { m_emailSender.SetEmailPrompts(std::move(prompts)); }
@@ -141,6 +144,7 @@ private slots:
     void OnTimer();
     void ProgressImageUpload(double speed);
     void FinishedThreadUpload(int uploadedFilesCount);
+    void FinishedEmail(SEmailMessage message);
 
 private:
     bool Unattended() const;
@@ -153,6 +157,8 @@ private:
     void NumberPhotosByFolder(SJobSnapshot &job, bool writeBack);
     void ShowAndAdd(const QString &line, const QString &ending = QStringLiteral("\r\n"));
     void StartUpload(int destination);
+    // Starts the thread that sends the files or writes the e-mail message with them.
+    void StartUploadThread(const QStringList &files, const SOutputOptions &output);
     void SaveLog();
     void EndRun();
     SBatchSummary Summary() const;
@@ -195,6 +201,6 @@ private:
 
     qint64 m_savedMagickThreads = -1; // this run lowered ImageMagick's thread limit: not -1
 
-    CUploadThread m_uploadThread;
-    CUpload m_emailSender;
+    CUploadThread *m_uploadThread = nullptr; // let go of, not deleted, while it runs
+    CUpload m_emailSender; // the e-mail's hand-off on this thread
 };

@@ -1,5 +1,6 @@
 #include "Email.h"
 
+#include "ImageEngineSetup.h"
 #include "TextCodecs.h"
 #include "Trace.h"
 #include "platform/DesktopOpen.h"
@@ -198,7 +199,7 @@ QByteArray QuotedPrintable(const QString &text)
 
 CEmail::CEmail() = default;
 
-bool CEmail::BuildMessage(QByteArray &text) const
+bool CEmail::BuildMessage(QByteArray &text, const std::atomic<bool> *abort) const
 {
     text.clear();
     text += "Content-Type: multipart/alternative; boundary=\"TarrowLuneMailerBoundary\"" + Crlf;
@@ -215,6 +216,9 @@ bool CEmail::BuildMessage(QByteArray &text) const
     text += Indent + "boundary=\"TarrowLuneMailerBoundaryAttachments\"" + Crlf + Crlf;
 
     for (const QString &path : attachments) {
+        if (abort && abort->load())
+            return false;
+        RunPhotoReadHook(path);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             Trace(QStringLiteral("Cannot read attachment %1").arg(path));
@@ -239,25 +243,36 @@ bool CEmail::BuildMessage(QByteArray &text) const
     return true;
 }
 
-bool CEmail::ComposeEmail()
+CEmail::EWritten CEmail::WriteMessage(const std::atomic<bool> *abort)
 {
+    const auto aborted = [abort]() { return abort && abort->load(); };
     QByteArray text;
-    if (!BuildMessage(text))
-        return false;
+    if (!BuildMessage(text, abort))
+        return aborted() ? EWritten::Aborted : EWritten::Failed;
 
     const QString folder = Platform::TempWorkFolder();
     if (folder.isEmpty()) {
         Trace(QStringLiteral("No work folder"));
-        return false;
+        return EWritten::Failed;
     }
     messagePath
         = folder + QStringLiteral("/ComposedEmail-%1.eml").arg(QDateTime::currentSecsSinceEpoch());
 
     // A failed write must not leave a cut message for the mail client.
     QSaveFile file(messagePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        Trace(QStringLiteral("Cannot write %1: %2").arg(messagePath, file.errorString()));
-        return false;
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    if (written && aborted()) {
+        file.cancelWriting();
+        return EWritten::Aborted;
     }
-    return Platform::OpenLocalPath(messagePath);
+    if (!written || !file.commit()) {
+        Trace(QStringLiteral("Cannot write %1: %2").arg(messagePath, file.errorString()));
+        return EWritten::Failed;
+    }
+    return EWritten::Written;
+}
+
+bool CEmail::ComposeEmail()
+{
+    return WriteMessage() == EWritten::Written && Platform::OpenLocalPath(messagePath);
 }

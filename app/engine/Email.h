@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // Writes one MIME message file with the given files attached and hands it to the desktop's
 // mail client, where the user completes and sends it. Lines end in CR LF; the text is
 // Latin-1, so the body loses characters outside Latin-1 ("?"), while headers and file names
@@ -13,11 +15,17 @@ class CEmail : public QObject
     Q_OBJECT
 
 public:
+    enum class EWritten { Written, Failed, Aborted };
+
     CEmail();
 
     // Builds the message, writes it into the work folder as "ComposedEmail-<seconds>.eml"
-    // (replacing a file of the same second), stores its path and opens it. False when an
-    // attachment cannot be read (nothing written), the file cannot be written, or the desktop
+    // (replacing a file of the same second) and stores its path. Failed when an attachment
+    // cannot be read or the file cannot be written; Aborted once `abort` is set, which is
+    // heeded before each attachment and before the file is completed. Neither leaves a file.
+    // Safe off the GUI thread: it reads and writes files only.
+    EWritten WriteMessage(const std::atomic<bool> *abort = nullptr);
+    // WriteMessage, then opens the message. False when it was not written or the desktop
     // could not open it (the file then stays for the caller to remove).
     bool ComposeEmail();
 
@@ -28,6 +36,7 @@ public:
     QString messagePath;
 
 private:
-    // The message text for the current fields; false when an attachment cannot be read.
-    bool BuildMessage(QByteArray &text) const;
+    // The message text for the current fields; false when an attachment cannot be read or
+    // `abort` was set.
+    bool BuildMessage(QByteArray &text, const std::atomic<bool> *abort) const;
 };

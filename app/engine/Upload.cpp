@@ -4,6 +4,7 @@
 #include "Email.h"
 #include "TextCodecs.h"
 #include "Trace.h"
+#include "platform/DesktopOpen.h"
 #include "platform/TempFolder.h"
 
 #include <QDir>
@@ -84,6 +85,14 @@ int CUpload::ProgressCallback(void *client, curl_off_t, curl_off_t, curl_off_t, 
     return static_cast<CUpload *>(client)->m_abort.load() ? 1 : 0;
 }
 
+void CUpload::HeedAbort(CURL *curl)
+{
+    // libcurl calls back at least once a second, also while a server keeps silent.
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CUpload::ProgressCallback);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+}
+
 QString CUpload::GetCommonPath(const QStringList &files, const QString &temporaryFolder) const
 {
     if (m_monitorScript) {
@@ -127,9 +136,7 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
         curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, plainPassword.constData());
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CUpload::ProgressCallback);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+        HeedAbort(curl);
     }
 
     const QString folderPath = SlashedFolder(folder);
@@ -203,11 +210,7 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
     if (curl)
         curl_easy_cleanup(curl);
 
-    m_files = files;
-    if (!m_keepFiles) {
-        DeleteTemporaryFiles();
-        RemoveEmptiedFolders(temporaryFolder);
-    }
+    DeleteTemporaryOutput(files);
     emit UploadFinished(m_uploadedCount, m_log);
 }
 
@@ -226,6 +229,7 @@ QString CUpload::TestConnection(const QString &host, const QString &user,
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
     curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, plainPassword.constData());
+    HeedAbort(curl);
     // The listing is only fetched to prove the folder can be read; it is thrown away.
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION,
                      +[](char *, size_t size, size_t items, void *) { return size * items; });
@@ -235,17 +239,29 @@ QString CUpload::TestConnection(const QString &host, const QString &user,
                               : QString::fromUtf8(curl_easy_strerror(result));
 }
 
-bool CUpload::SendByEmail(const QStringList &files)
+SEmailMessage CUpload::WriteEmail(const QStringList &files)
 {
-    CEmail email;
-    email.subject = QStringLiteral("Quendrasil");
-    m_files.clear();
+    SEmailMessage message;
     for (const QString &file : files) {
         if (QFileInfo::exists(file))
-            m_files.append(file);
+            message.files.append(file);
     }
-    email.attachments = m_files;
-    const bool composed = email.ComposeEmail();
+    CEmail email;
+    email.subject = QStringLiteral("Quendrasil");
+    email.attachments = message.files;
+    const CEmail::EWritten written = email.WriteMessage(&m_abort);
+    message.path = email.messagePath;
+    message.written = written == CEmail::EWritten::Written;
+    message.aborted = written == CEmail::EWritten::Aborted;
+    if (message.aborted)
+        DeleteTemporaryOutput(message.files);
+    return message;
+}
+
+bool CUpload::HandOverEmail(const SEmailMessage &message)
+{
+    m_files = message.files;
+    const bool composed = message.written && Platform::OpenLocalPath(message.path);
     if (composed) {
         const bool deleteNow = m_prompts.askYesNo
             && m_prompts.askYesNo(tr("Success"),
@@ -255,17 +271,23 @@ bool CUpload::SendByEmail(const QStringList &files)
         if (!deleteNow)
             return true;
     } else {
-        LogMessage(QStringLiteral("CUpload::SendByEmail"), email.messagePath);
+        LogMessage(QStringLiteral("CUpload::SendByEmail"), message.path);
         if (m_prompts.warn)
             m_prompts.warn(tr("Error"), tr("Could not open default mail client."));
     }
-    if (!email.messagePath.isEmpty())
-        QFile::remove(email.messagePath);
+    if (!message.path.isEmpty())
+        QFile::remove(message.path);
+    DeleteTemporaryOutput(message.files);
+    return composed;
+}
+
+void CUpload::DeleteTemporaryOutput(const QStringList &files)
+{
+    m_files = files;
     if (!m_keepFiles) {
         DeleteTemporaryFiles();
         RemoveEmptiedFolders(Platform::TempWorkFolder() + QLatin1Char('/'));
     }
-    return composed;
 }
 
 void CUpload::DeleteTemporaryFiles()

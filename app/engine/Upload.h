@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,16 @@ struct SEmailPrompts
     std::function<void(const QString &title, const QString &text)> warn;
 };
 
+// An e-mail message written off the GUI thread, for the hand-off to the mail client.
+struct SEmailMessage
+{
+    QString path; // the message file; it exists only when written
+    QStringList files; // the run's files that still existed, attached
+    bool written = false;
+    bool aborted = false; // nothing was written, and the temporary files are gone
+};
+Q_DECLARE_METATYPE(SEmailMessage)
+
 // Sends a run's output files to an FTP or SFTP server and tests connections to it.
 class CUpload : public QObject
 {
@@ -35,18 +46,22 @@ public:
     void UploadFTP(const QString &host, const QString &user, const QString &password, int port,
                    const QStringList &files, const QString &folder, bool sftp);
     // "Success", libcurl's text for the error, or empty when no session could be started.
+    // Heeds the abort flag within a second, even while the server does not answer.
     QString TestConnection(const QString &host, const QString &user, const QString &password,
                            int port, const QString &folder, bool sftp);
-    // Composes one e-mail with the files that still exist attached and opens it in the mail
-    // client; then offers to delete the temporary files. False when it could not be composed
-    // or opened.
-    bool SendByEmail(const QStringList &files);
+    // The e-mail in two halves. WriteEmail, off the GUI thread, writes one message with the
+    // files that still exist attached; aborted, it stops at the next attachment, writes
+    // nothing and deletes the temporary files. HandOverEmail, on the GUI thread, opens the
+    // written message in the mail client, then offers to delete the temporary files; false
+    // when the message was not written or not opened.
+    SEmailMessage WriteEmail(const QStringList &files);
+    bool HandOverEmail(const SEmailMessage &message);
     void SetEmailPrompts(SEmailPrompts prompts) { m_prompts = std::move(prompts); }
     void DeleteTemporaryFiles();
     // The deepest folder holding every file, matched by whole path components.
     QString GetCommonPath(const QStringList &files, const QString &temporaryFolder) const;
 
-    // Written by the GUI thread, read by the upload thread.
+    // Written by the GUI thread, read by the upload, e-mail or connection test thread.
     void SetAbort(bool abort) { m_abort.store(abort); }
 
     // The folder with a "/" at its start and its end, as URLs and the job keep it.
@@ -62,7 +77,11 @@ signals:
 
 private:
     static int ProgressCallback(void *client, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    // The transfers of `curl` end at the abort flag.
+    void HeedAbort(CURL *curl);
     void RemoveEmptiedFolders(const QString &temporaryFolder) const;
+    // Unless the job keeps its output, deletes the files and the folders they leave empty.
+    void DeleteTemporaryOutput(const QStringList &files);
     bool m_keepFiles = true; // nothing written by the run is deleted here
     bool m_monitorScript = false;
     std::atomic<bool> m_abort { false };

@@ -5,6 +5,7 @@
 CUploadThread::CUploadThread(QObject *parent)
     : CWorkerThread(parent)
 {
+    qRegisterMetaType<SEmailMessage>();
     connect(&m_upload, &CUpload::ImgUploaded, this, &CUploadThread::ProgressImage);
     connect(&m_upload, &CUpload::UploadFinished, this, &CUploadThread::UploadFinished);
 }
@@ -17,22 +18,24 @@ void CUploadThread::SetJob(const SOutputOptions &output, bool monitorScript)
 
 void CUploadThread::Abort(bool abort)
 {
-    if (m_output.Destination == OutputDestination::Ftp)
-        m_upload.SetAbort(abort);
+    m_upload.SetAbort(abort);
 }
 
 void CUploadThread::Run()
 {
     LogMessage(QStringLiteral("CUploadThread::run"));
     const SOutputOptions &output = m_output;
+    if (output.Destination == OutputDestination::Email && !TestConnection) {
+        emit EmailWritten(m_upload.WriteEmail(Files));
+        return;
+    }
     if (output.Destination != OutputDestination::Ftp)
         return;
     const int port = output.FTPPort.toInt(nullptr, 10);
     if (TestConnection) {
-        CUpload test;
-        const QString result = test.TestConnection(output.FTPHost, output.FTPUser,
-                                                   output.FTPPassword, port, output.FTPFolder,
-                                                   output.UseSFTP);
+        const QString result = m_upload.TestConnection(output.FTPHost, output.FTPUser,
+                                                       output.FTPPassword, port,
+                                                       output.FTPFolder, output.UseSFTP);
         TestConnection = false;
         emit ConnectionTestFinished(result);
         return;

@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QThread>
 
-// Runs an upload or a connection test off the GUI thread. The object lives in the GUI thread,
-// so its slots relay the upload's signals there. It works on the copy of the job's output
-// options given to SetJob, never on the live job.
+// Runs an upload, the writing of an e-mail message or a connection test off the GUI thread.
+// The object lives in the GUI thread, so its slots relay the upload's signals there. It works
+// on the copy of the job's output options given to SetJob, never on the live job, and owns
+// all it touches: an owner may let it go while it runs (ReleaseThread) once it asked it to
+// stop.
 class CUploadThread : public CWorkerThread
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ public:
     // Set by the owner before start: the destination, server, account and folder, and whether
     // the job came from Monitor.
     void SetJob(const SOutputOptions &output, bool monitorScript);
-    // Asks a running upload to stop; only an FTP/SFTP job has one.
+    // Asks a running upload, e-mail message or connection test to stop.
     void Abort(bool abort);
 
     QStringList Files; // set by the owner before start
@@ -32,6 +34,8 @@ signals:
     void AppendLog(QString message, int flag = 0);
     void UploadThreadFinished(int uploadedCount);
     void ConnectionTestFinished(QString result);
+    // The e-mail message of an e-mail job, written or not; the thread's last act.
+    void EmailWritten(SEmailMessage message);
 
 public slots:
     void ProgressImage(double speed);

@@ -47,7 +47,8 @@ CProcessController::CProcessController(QWidget *parent)
     Init();
 }
 
-// The core stops and joins any worker still running.
+// The core stops and joins any worker still running, and lets go of an upload or e-mail
+// message it asked to stop.
 CProcessController::~CProcessController() = default;
 
 bool CProcessController::Uncancellable()

@@ -13,6 +13,7 @@
 #include "Trace.h"
 #include "UploadThread.h"
 #include "UserProfile.h"
+#include "WorkerThread.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +75,6 @@ void CMainPanel3::SetTipRunner(TipRunner runner)
 CMainPanel3::CMainPanel3(QWidget *parent)
     : CStepPanel(parent)
     , form(std::make_unique<Ui::CMainPanel3>())
-    , uploadThread(std::make_unique<CUploadThread>())
     , profile(CUserProfile::instance())
     , formats(CFormatsEnum::instance())
     , states(CStatesList::instance())
@@ -92,15 +92,18 @@ CMainPanel3::CMainPanel3(QWidget *parent)
 
 CMainPanel3::~CMainPanel3()
 {
-    // A running test ends within the transfer's own time-out; its thread must not outlive
-    // the object that owns it.
-    disconnect(uploadThread.get(), nullptr, this, nullptr);
-    uploadThread->wait();
+    // A test of a server that does not answer stops within a second; the window does not
+    // wait for it. The thread works on its own copy of the job.
+    if (uploadThread) {
+        disconnect(uploadThread, nullptr, this, nullptr);
+        uploadThread->Abort(true);
+        ReleaseThread(uploadThread);
+    }
 }
 
 bool CMainPanel3::IsTestRunning() const
 {
-    return uploadThread->isRunning();
+    return uploadThread && uploadThread->isRunning();
 }
 
 void CMainPanel3::Init()
@@ -110,8 +113,6 @@ void CMainPanel3::Init()
     hideTipTimer.setSingleShot(true);
     connect(&showTipTimer, &QTimer::timeout, this, &CMainPanel3::ShowProcessTip);
     connect(&hideTipTimer, &QTimer::timeout, this, &CMainPanel3::MakeProcessTipInvisible);
-    connect(uploadThread.get(), &CUploadThread::ConnectionTestFinished, this,
-        &CMainPanel3::on_connectionTestFinished);
 
     const int ratio = qMax(1, int(qApp->devicePixelRatio()));
     const int side = IconSide * ratio;
@@ -478,8 +479,13 @@ void CMainPanel3::on_buttonTestFTPConnection_clicked()
     form->labelResultTestConnection->setText(QStringLiteral("..."));
     QString &folder = profile->OutputOptions.FTPFolder;
     folder = CUpload::SlashedFolder(folder);
-    if (uploadThread->isRunning())
+    if (IsTestRunning())
         return;
+    // Each test has a thread of its own, so that the panel can let go of a running one.
+    ReleaseThread(uploadThread);
+    uploadThread = new CUploadThread;
+    connect(uploadThread, &CUploadThread::ConnectionTestFinished, this,
+        &CMainPanel3::on_connectionTestFinished);
     uploadThread->SetJob(profile->OutputOptions, profile->MonitorScript);
     uploadThread->TestConnection = true;
     uploadThread->start(QThread::InheritPriority);

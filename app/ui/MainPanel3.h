@@ -93,7 +93,8 @@ private:
     std::unique_ptr<Ui::CMainPanel3> form;
     QTimer showTipTimer;
     QTimer hideTipTimer;
-    std::unique_ptr<CUploadThread> uploadThread;
+    // The running or last connection test; let go of, not waited for, when the panel goes.
+    CUploadThread *uploadThread = nullptr;
     CUserProfile *profile;
     CFormatsEnum *formats;
     CStatesList *states;

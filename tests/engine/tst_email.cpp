@@ -15,7 +15,10 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 namespace {
 
@@ -80,6 +83,8 @@ private slots:
     void contentTypeFollowsTheSuffix();
     void unreadableAttachmentWritesNothing();
     void desktopFailureKeepsTheFile();
+    void abortStopsAtTheNextAttachment_data();
+    void abortStopsAtTheNextAttachment();
     void startsEmpty();
 
 private:
@@ -298,6 +303,44 @@ void TestEmail::desktopFailureKeepsTheFile()
     QVERIFY(!email.ComposeEmail());
     QCOMPARE(opened, QStringList { email.messagePath });
     QVERIFY(QFileInfo::exists(email.messagePath));
+}
+
+void TestEmail::abortStopsAtTheNextAttachment_data()
+{
+    QTest::addColumn<int>("attachments");
+    QTest::addColumn<int>("abortAt"); // the read of this attachment raises the abort; 0: before
+    QTest::newRow("before the first") << 3 << 0;
+    QTest::newRow("at the first") << 3 << 1;
+    QTest::newRow("at the last, before the file is done") << 3 << 3;
+    QTest::newRow("no attachments") << 0 << 0;
+}
+
+void TestEmail::abortStopsAtTheNextAttachment()
+{
+    QFETCH(int, attachments);
+    QFETCH(int, abortAt);
+    CEmail email;
+    for (int index = 0; index < attachments; ++index) {
+        QString path;
+        QVERIFY(WriteFile(QStringLiteral("abort%1.jpg").arg(index), RandomBytes(5000), &path));
+        email.attachments.append(path);
+    }
+    std::atomic<bool> abort { abortAt == 0 };
+    QStringList read;
+    SetPhotoReadHook([&](const QString &path) {
+        read.append(path);
+        if (read.size() == abortAt)
+            abort.store(true);
+    });
+    const auto noHook = qScopeGuard([]() { SetPhotoReadHook({}); });
+
+    QCOMPARE(email.WriteMessage(&abort), CEmail::EWritten::Aborted);
+    QCOMPARE(read, email.attachments.mid(0, abortAt));
+    // Nothing half-written stays behind, nor anything QSaveFile started.
+    QVERIFY(QDir(Platform::TempWorkFolder())
+                .entryList({ QStringLiteral("ComposedEmail-*") }, QDir::Files)
+                .isEmpty());
+    QVERIFY(opened.isEmpty());
 }
 
 void TestEmail::startsEmpty()

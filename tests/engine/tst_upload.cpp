@@ -74,6 +74,8 @@ private slots:
     void connectionTest();
     void threadRelaysUpload();
     void threadRunsConnectionTest();
+    void connectionTestToASilentServerStopsWhenAborted_data();
+    void connectionTestToASilentServerStopsWhenAborted();
     void threadIdleForOtherDestinations();
     void sftpUploadAndTest();
     void batchRunUploadsItsOutput();
@@ -320,6 +322,38 @@ void TestUpload::threadRunsConnectionTest()
     QCOMPARE(result.count(), 1);
     QCOMPARE(result.first().at(0).toString(), QStringLiteral("Success"));
     QVERIFY(!thread.TestConnection);
+}
+
+void TestUpload::connectionTestToASilentServerStopsWhenAborted_data()
+{
+    QTest::addColumn<bool>("sftp");
+    QTest::newRow("FTP") << false;
+    QTest::newRow("SFTP") << true;
+}
+
+void TestUpload::connectionTestToASilentServerStopsWhenAborted()
+{
+    QFETCH(bool, sftp);
+    CSilentServer silent;
+    const QString problem = silent.Start();
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    SOutputOptions output = CUserProfile::instance()->OutputOptions;
+    output.FTPPort = QString::number(silent.Port());
+    output.UseSFTP = sftp;
+    CUploadThread thread;
+    thread.SetJob(output, false);
+    thread.TestConnection = true;
+    QSignalSpy result(&thread, &CUploadThread::ConnectionTestFinished);
+    thread.start(QThread::InheritPriority);
+    // Connected, the test waits for a greeting that never comes.
+    QTRY_VERIFY_WITH_TIMEOUT(silent.Connections() > 0, WaitMs);
+    thread.Abort(true);
+    QVERIFY(thread.wait(WaitMs));
+    QCOMPARE(result.count(), 1);
+    // Stopped by the abort, not by the transfer's own time-out.
+    QCOMPARE(result.first().at(0).toString(),
+        QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK)));
 }
 
 void TestUpload::threadIdleForOtherDestinations()

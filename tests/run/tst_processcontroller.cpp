@@ -8,7 +8,9 @@
 #include "ListImages.h"
 #include "ProcessController.h"
 #include "UserProfile.h"
+#include "WorkerThread.h"
 #include "platform/DesktopOpen.h"
+#include "platform/TempFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,11 +23,15 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -59,11 +65,51 @@ protected:
     }
 };
 
-QString WritePhoto(const QString &path)
+// A large photo is noise, which no format makes small.
+QString WritePhoto(const QString &path, bool large)
 {
-    QImage photo(64, 48, QImage::Format_RGB32);
+    QImage photo(large ? QSize(1000, 750) : QSize(64, 48), QImage::Format_RGB32);
     photo.fill(QColor(30, 120, 200));
-    return photo.save(path, "JPEG") ? path : QString();
+    if (large) {
+        for (int y = 0; y < photo.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(photo.scanLine(y));
+            QRandomGenerator::global()->fillRange(line, photo.width());
+        }
+    }
+    return photo.save(path, "JPEG", large ? 95 : -1) ? path : QString();
+}
+
+// Holds the reads of a run's output (its PNG files, as the e-mail attaches them) as a slow
+// disk would, until released; after half a minute it lets go by itself, so that a message
+// written on the window's thread cannot hang the test.
+struct SAttachmentHold
+{
+    std::atomic<bool> holding { false };
+    std::atomic<bool> released { false };
+    std::atomic<int> reads { 0 };
+};
+
+std::shared_ptr<SAttachmentHold> HoldAttachments()
+{
+    auto hold = std::make_shared<SAttachmentHold>();
+    SetPhotoReadHook([hold](const QString &path) {
+        if (!path.endsWith(QLatin1String(".png")))
+            return;
+        ++hold->reads;
+        hold->holding = true;
+        const QDeadlineTimer deadline(30000);
+        while (!hold->released && !deadline.hasExpired())
+            QThread::msleep(5);
+        hold->released = true;
+        hold->holding = false;
+    });
+    return hold;
+}
+
+QStringList ComposedFiles()
+{
+    return QDir(Platform::TempWorkFolder())
+        .entryList({ QStringLiteral("ComposedEmail-*") }, QDir::Files);
 }
 
 bool WriteOld(const QString &path)
@@ -101,22 +147,33 @@ private slots:
     void noPhotosLeavesADialogThatCloses();
     void ghostscriptNoticeIsShownOncePerFormat();
     void uploadProgressIsShown();
+    void emailIsWrittenWhileTheWindowKeepsRunning();
+    void abortWhileTheEmailIsWrittenEndsTheRunInterrupted();
+    void closingDuringTheEmailLetsItGo();
 
 private:
-    QStringList AddPhotos(const QString &stem, int count, bool existingOutputs);
+    QStringList AddPhotos(
+        const QString &stem, int count, bool existingOutputs, bool large = false);
+    // An e-mail run with the output in the work folder only, the e-mail's reads held.
+    void PrepareEmailRun();
     QString Out(const QString &name) const { return outFolder + QLatin1Char('/') + name; }
 
     QTemporaryDir root;
     QString sourceFolder;
     QString outFolder;
     CModalAnswerer answerer;
+    std::shared_ptr<SAttachmentHold> hold;
+    QStringList opened;
 };
 
 void TestProcessController::initTestCase()
 {
     QVERIFY(root.isValid());
     CUserProfile::instance()->LoadSettings();
-    Platform::SetLocalPathOpener([](const QString &) { return true; });
+    Platform::SetLocalPathOpener([this](const QString &path) {
+        opened.append(path);
+        return true;
+    });
     qApp->installEventFilter(&answerer);
 }
 
@@ -137,6 +194,7 @@ void TestProcessController::init()
     answerer.overwriteButton = QStringLiteral("buttonYesAll");
     answerer.abortChoices.clear();
     answerer.questionsSeen.clear();
+    opened.clear();
 
     CListImages::instance()->Clear();
     CListFilters::instance()->Clear();
@@ -155,15 +213,22 @@ void TestProcessController::init()
 void TestProcessController::cleanup()
 {
     CUserProfile::instance()->OutputOptions.HideProcessing = false;
+    SetPhotoReadHook({});
+    if (hold)
+        hold->released = true;
+    hold.reset();
+    // A released thread still writing a message must not meet the next case.
+    QTRY_COMPARE_WITH_TIMEOUT(RunningReleasedThreads(), 0, RunTimeoutMs);
 }
 
-QStringList TestProcessController::AddPhotos(const QString &stem, int count, bool existingOutputs)
+QStringList TestProcessController::AddPhotos(
+    const QString &stem, int count, bool existingOutputs, bool large)
 {
     QStringList photos;
     QStringList rejected;
     for (int index = 0; index < count; ++index) {
-        const QString photo
-            = WritePhoto(sourceFolder + QStringLiteral("/%1%2.jpg").arg(stem).arg(index));
+        const QString photo = WritePhoto(
+            sourceFolder + QStringLiteral("/%1%2.jpg").arg(stem).arg(index), large);
         photos << photo;
         CListImages::instance()->AddImage(photo, rejected);
         if (existingOutputs)
@@ -329,6 +394,114 @@ void TestProcessController::uploadProgressIsShown()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Uploading (67%)"));
     QCOMPARE(Child<QLabel>(&dialog, "textTime")->text(),
              QString::number(std::numeric_limits<int>::max()) + QStringLiteral(" KB/s"));
+}
+
+void TestProcessController::PrepareEmailRun()
+{
+    SOutputOptions &output = CUserProfile::instance()->OutputOptions;
+    output.Destination = OutputDestination::Email;
+    output.SaveOnDiskMail = false;
+    hold = HoldAttachments();
+}
+
+// A run of large photos sent by e-mail: while its message is written (held at the first
+// attachment), the window's event loop keeps running; then the message is opened and the
+// window asks about the temporary files, as before.
+void TestProcessController::emailIsWrittenWhileTheWindowKeepsRunning()
+{
+    QCOMPARE(AddPhotos(QStringLiteral("m"), 12, false, true).size(), 12);
+    PrepareEmailRun();
+
+    CProcessController dialog;
+    int ticksWhileHeld = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, &dialog, [&]() {
+        if (hold->holding && ++ticksWhileHeld == 5)
+            hold->released = true;
+    });
+    ticker.start(20);
+    dialog.show();
+    QVERIFY(QTest::qWaitFor([&dialog]() { return dialog.Core()->IsFinished(); }, RunTimeoutMs));
+
+    QVERIFY2(ticksWhileHeld >= 5, qPrintable(QString::number(ticksWhileHeld)));
+    QCOMPARE(hold->reads.load(), 12);
+    QCOMPARE(opened.size(), 1);
+    const QString message = opened.first();
+    QVERIFY(message.endsWith(QStringLiteral(".eml")));
+    const QByteArray text = ReadAll(message);
+    QCOMPARE(text.count("Content-Disposition: attachment;"), 12);
+    QVERIFY(text.contains("name=\"m11.png\""));
+    QVERIFY(text.size() > 12 * 1000000);
+    // The question about the temporary files, answered No: the files and the message stay.
+    QCOMPARE(answerer.questionsSeen.size(), 1);
+    QVERIFY(answerer.questionsSeen.first().startsWith(QStringLiteral("Files attached successfuly.")));
+    for (const QString &file : dialog.Core()->WrittenFiles())
+        QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::remove(message));
+    QVERIFY(!dialog.Core()->IsAborted());
+    const QString log = Child<QPlainTextEdit>(&dialog, "editProcessLog")->toPlainText();
+    QVERIFY2(!log.contains(QStringLiteral("interrupted")), qPrintable(log));
+    QCOMPARE(Child<QPushButton>(&dialog, "buttonOKCancel")->text(), QStringLiteral("OK"));
+}
+
+// Abort while the message is written: it stops at its next attachment, nothing is opened or
+// left behind, and the run ends as interrupted.
+void TestProcessController::abortWhileTheEmailIsWrittenEndsTheRunInterrupted()
+{
+    QCOMPARE(AddPhotos(QStringLiteral("x"), 3, false).size(), 3);
+    PrepareEmailRun();
+
+    CProcessController dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitFor([this]() { return hold->holding.load(); }, RunTimeoutMs));
+    QVERIFY(dialog.Core()->IsUploading());
+    const QStringList written = dialog.Core()->WrittenFiles();
+    QCOMPARE(written.size(), 3);
+
+    answerer.abortChoices = { QMessageBox::Yes };
+    QTest::mouseClick(Child<QPushButton>(&dialog, "buttonOKCancel"), Qt::LeftButton);
+    QCOMPARE(answerer.questionsSeen,
+        QStringList { QStringLiteral("Upload not completed. Abort the operation?") });
+    hold->released = true;
+    QVERIFY(QTest::qWaitFor([&dialog]() { return dialog.Core()->IsFinished(); }, RunTimeoutMs));
+
+    QVERIFY(dialog.Core()->IsAborted());
+    QCOMPARE(hold->reads.load(), 1);
+    QVERIFY(opened.isEmpty());
+    QVERIFY(ComposedFiles().isEmpty());
+    for (const QString &file : written)
+        QVERIFY(!QFile::exists(file));
+    const QString log = Child<QPlainTextEdit>(&dialog, "editProcessLog")->toPlainText();
+    QVERIFY2(log.endsWith(QStringLiteral("Process interrupted by the user.")), qPrintable(log));
+    QVERIFY(!log.contains(QStringLiteral("Could not open default mail client.")));
+    QCOMPARE(answerer.questionsSeen.size(), 1);
+    // The summary waits for the user; OK closes it without asking.
+    QVERIFY(dialog.isVisible());
+    QTest::mouseClick(Child<QPushButton>(&dialog, "buttonOKCancel"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(answerer.questionsSeen.size(), 1);
+}
+
+// The window goes while the message is written: it does not wait, and the message, asked to
+// stop, is never written nor opened.
+void TestProcessController::closingDuringTheEmailLetsItGo()
+{
+    QCOMPARE(AddPhotos(QStringLiteral("c"), 2, false).size(), 2);
+    PrepareEmailRun();
+
+    auto dialog = std::make_unique<CProcessController>();
+    dialog->show();
+    QVERIFY(QTest::qWaitFor([this]() { return hold->holding.load(); }, RunTimeoutMs));
+    const QStringList written = dialog->Core()->WrittenFiles();
+    dialog.reset();
+    QCOMPARE(RunningReleasedThreads(), 1);
+    hold->released = true;
+    QTRY_COMPARE_WITH_TIMEOUT(RunningReleasedThreads(), 0, RunTimeoutMs);
+    QCOMPARE(hold->reads.load(), 1);
+    QVERIFY(opened.isEmpty());
+    QVERIFY(ComposedFiles().isEmpty());
+    for (const QString &file : written)
+        QVERIFY(!QFile::exists(file));
 }
 
 QUENDRASIL_TEST_MAIN_WITH(TestProcessController, QApplication, InitializeImageEngine)

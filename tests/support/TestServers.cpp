@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -228,4 +229,44 @@ QString CTestSshServer::MakeWritableFolder(const QString &name)
     if (!QDir().mkpath(path) || RunTool(QStringLiteral("/bin/chown"), { m_user, path }) != 0)
         return QString();
     return path;
+}
+
+CSilentServer::~CSilentServer()
+{
+    for (const int connection : std::as_const(m_connections))
+        ::close(connection);
+    if (m_listener >= 0)
+        ::close(m_listener);
+}
+
+QString CSilentServer::Start()
+{
+    if (m_listener >= 0)
+        return QString();
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address = LoopbackAddress(0);
+    socklen_t length = sizeof(address);
+    if (m_listener < 0
+        || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0
+        || ::listen(m_listener, 16) != 0
+        || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        const QString problem = QStringLiteral("cannot listen on 127.0.0.1: errno %1").arg(errno);
+        if (m_listener >= 0)
+            ::close(m_listener);
+        m_listener = -1;
+        return problem;
+    }
+    m_port = ntohs(address.sin_port);
+    return QString();
+}
+
+int CSilentServer::Connections()
+{
+    for (;;) {
+        const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            break;
+        m_connections.append(connection);
+    }
+    return int(m_connections.size());
 }

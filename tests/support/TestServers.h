@@ -2,6 +2,7 @@
 
 // FTP and SFTP servers that a test starts on 127.0.0.1 for itself and stops at its end.
 
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -57,4 +58,21 @@ private:
     quint16 m_port = 0;
     QString m_user;
     bool m_userCreated = false;
+};
+
+// A server on 127.0.0.1 that takes connections and never says a word, as a stuck server does:
+// a client waits for its greeting until it gives up.
+class CSilentServer
+{
+public:
+    ~CSilentServer();
+    QString Start(); // empty when it listens, else why it does not
+    quint16 Port() const { return m_port; }
+    // Takes the connections that came so far and keeps them open; how many it has taken.
+    int Connections();
+
+private:
+    int m_listener = -1;
+    QList<int> m_connections;
+    quint16 m_port = 0;
 };

@@ -10,6 +10,7 @@
 #include "StatesList.h"
 #include "TextCodecs.h"
 #include "UserProfile.h"
+#include "WorkerThread.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -497,16 +498,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!panel->IsTestRunning(), 30000);
     }
 
-    void destroyingDuringATestWaitsForIt()
+    void destroyingDuringATestLetsItGo()
     {
-        // An address that swallows the connection keeps the test running.
+        // A server that never answers keeps the test running.
+        CSilentServer silent;
+        const QString problem = silent.Start();
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(problem));
         Choose(Find<QComboBox>(QStringLiteral("comboDestination")), 2);
-        TypeInto(Find<QLineEdit>(QStringLiteral("editFTPHost")), QStringLiteral("10.255.255.1"));
+        TypeInto(Find<QLineEdit>(QStringLiteral("editFTPHost")), QStringLiteral("127.0.0.1"));
+        TypeInto(Find<QLineEdit>(QStringLiteral("editFTPPort")), QString::number(silent.Port()));
         QTest::mouseClick(
             Find<QPushButton>(QStringLiteral("buttonTestFTPConnection")), Qt::LeftButton);
+        QTRY_VERIFY(silent.Connections() > 0);
         QVERIFY(panel->IsTestRunning());
-        panel.reset(); // must not abort on a running QThread
+        panel.reset(); // must not abort on a running QThread, nor wait for it
         QVERIFY(!panel);
+        QCOMPARE(RunningReleasedThreads(), 1);
+        // Asked to stop, it ends long before the server would answer.
+        QTRY_COMPARE(RunningReleasedThreads(), 0);
     }
 
     void refreshPutsTheJobBack()

@@ -25,6 +25,7 @@
 #include "Settings.h"
 #include "StatesList.h"
 #include "UserProfile.h"
+#include "WorkerThread.h"
 #include "platform/DesktopOpen.h"
 
 #include <QAbstractButton>
@@ -99,6 +100,7 @@ private slots:
     void scriptMadeThroughThePagesRunsAlike();
     void jpegOptionsReachAnSftpServer();
     void runThroughTheWindowEndsInPhotosAndItsTime();
+    void quittingDuringAConnectionTestDoesNotWaitForIt();
 
 private:
     std::unique_ptr<MainWindow> MakeWindow();
@@ -1091,6 +1093,39 @@ void TestMainWindow::runThroughTheWindowEndsInPhotosAndItsTime()
         qPrintable(
             QStringLiteral("shown %1 ms, photos %2 ms apart").arg(shownMs).arg(photosApartMs)));
     QCOMPARE(QDir(out).entryList({ QStringLiteral("*.jpg") }, QDir::Files).size(), 4);
+}
+
+// Step 3's Test Connection against a server that takes the connection and never answers, then
+// Ctrl+Q: the window goes at once and the test, asked to stop, ends on its own.
+void TestMainWindow::quittingDuringAConnectionTestDoesNotWaitForIt()
+{
+    CSilentServer silent;
+    const QString problem = silent.Start();
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    auto window = MakeWindow();
+    window->findChild<QAction *>(QStringLiteral("actionStep_3_Setup"))->trigger();
+    CMainPanel3 *step3 = window->Panel3();
+    QTRY_VERIFY(step3->isVisible());
+    Choose(step3->findChild<QComboBox *>(QStringLiteral("comboDestination")), 2);
+    TypeInto(step3->findChild<QLineEdit *>(QStringLiteral("editFTPHost")),
+        QStringLiteral("127.0.0.1"));
+    TypeInto(step3->findChild<QLineEdit *>(QStringLiteral("editFTPPort")),
+        QString::number(silent.Port()));
+    QTest::mouseClick(step3->findChild<QPushButton *>(QStringLiteral("buttonTestFTPConnection")),
+        Qt::LeftButton);
+    QTRY_VERIFY(silent.Connections() > 0);
+    QVERIFY(step3->IsTestRunning());
+
+    user.saveProjectButton = QStringLiteral("buttonNo"); // the job changed: not saved
+    // Offscreen leaves the activation with the destination's closed list.
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window->isVisible());
+    window.reset(); // as the program deletes its window once the event loop is over
+    QCOMPARE(RunningReleasedThreads(), 1);
+    QTRY_COMPARE(RunningReleasedThreads(), 0);
 }
 
 QUENDRASIL_TEST_MAIN_WITH(TestMainWindow, QApplication, InitializeImageEngine)
