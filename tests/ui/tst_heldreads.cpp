@@ -1,0 +1,490 @@
+#include "ImageEngineSetup.h"
+#include "MainWindowUser.h"
+#include "UnattendedRuns.h"
+#include "../engine/TestPhotos.h"
+
+#include "DialogRename.h"
+#include "ListThumb.h"
+#include "MainPanel2.h"
+#include "ProcessController.h"
+#include "Settings.h"
+#include "UserProfile.h"
+#include "WorkerThread.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A stall of the window's thread this long is a hang, whatever the load of the machine.
+constexpr qint64 HangMs = 20000;
+// Longer than any wait of these tests: a window that waits for a helper fails them.
+constexpr int HelperSeconds = 120;
+// A held read lets go by itself after this, so that a window waiting for it fails the test
+// instead of hanging it.
+constexpr qint64 HoldLimitMs = 60000;
+
+const QByteArray EndlessPostScript = "%!PS\n{} loop\n";
+
+// Holds the reads of chosen photos on the threads that make them, as a slow disk would, and
+// notes every read made on the window's thread, which must be none.
+class CReadHold
+{
+public:
+    CReadHold()
+    {
+        SetPhotoReadHook([this](const QString &path) { Read(path); });
+    }
+    ~CReadHold()
+    {
+        Release();
+        SetPhotoReadHook({});
+    }
+    void Hold(const QString &path)
+    {
+        QMutexLocker locker(&lock);
+        held.insert(path);
+    }
+    void Release()
+    {
+        QMutexLocker locker(&lock);
+        held.clear();
+        released.wakeAll();
+    }
+    QStringList WindowThreadReads() const
+    {
+        QMutexLocker locker(&lock);
+        return windowReads;
+    }
+    bool Outwaited() const
+    {
+        QMutexLocker locker(&lock);
+        return outwaited;
+    }
+    int Waiting() const
+    {
+        QMutexLocker locker(&lock);
+        return waiting;
+    }
+    void Clear()
+    {
+        QMutexLocker locker(&lock);
+        windowReads.clear();
+        outwaited = false;
+    }
+
+private:
+    void Read(const QString &path)
+    {
+        QMutexLocker locker(&lock);
+        if (QThread::currentThread() == qApp->thread()) {
+            windowReads << path;
+            return;
+        }
+        const QDeadlineTimer deadline(HoldLimitMs);
+        ++waiting;
+        while (held.contains(path)) {
+            if (!released.wait(&lock, deadline)) {
+                outwaited = true;
+                break;
+            }
+        }
+        --waiting;
+    }
+
+    mutable QMutex lock;
+    QWaitCondition released;
+    QSet<QString> held;
+    QStringList windowReads;
+    bool outwaited = false;
+    int waiting = 0;
+};
+
+// A timer of the window's own; the longest the window's thread went without serving it.
+class CStallWatch
+{
+public:
+    explicit CStallWatch(QWidget *window)
+        : timer(window)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            longest = qMax(longest, since.restart());
+            ++ticks;
+        });
+        since.start();
+        timer.start(20);
+    }
+    qint64 Longest() const { return qMax(longest, since.elapsed()); }
+    int ticks = 0;
+
+private:
+    QTimer timer;
+    QElapsedTimer since;
+    qint64 longest = 0;
+};
+
+// Ctrl + `key` in the window, which has the keyboard again.
+void PressKeys(MainWindow &window, Qt::Key key)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, key, Qt::ControlModifier);
+}
+
+} // namespace
+
+// The window's thread never reads a photo nor waits for a thread that does: with the reads of
+// the current photo held (a slow disk, a PostScript file that never ends) the window goes on
+// serving its user, and shows the photo's facts once they come.
+class TestHeldReads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void heldPhotoLeavesTheWindowFree_data();
+    void heldPhotoLeavesTheWindowFree();
+    void abortingAScriptRunOverEndlessPostScript_data();
+    void abortingAScriptRunOverEndlessPostScript();
+    void exitWithAListedPhotoReplacedByAPipe();
+
+private:
+    std::unique_ptr<MainWindow> MakeWindow();
+    // Opens `filter`'s settings page through Step 2's picker, runs `onPage` on it and closes
+    // it with Escape.
+    void OpenFilterPage(
+        MainWindow &window, const QString &filter, const std::function<void(QDialog *)> &onPage);
+    // The window let go of its threads, none of which still reads.
+    void ExpectThreadsEnd();
+
+    QTemporaryDir root;
+    CUser user;
+    CReadHold hold;
+    QList<int> exitCodes;
+};
+
+void TestHeldReads::initTestCase()
+{
+    QVERIFY(root.isValid());
+    WriteSettingInt(QString::fromLatin1(SettingsKey::ShowStartupWizard), 0);
+    WriteSettingInt(QString::fromLatin1(SettingsKey::MonitorLaunch), 0);
+    WriteSettingInt(QString::fromLatin1(SettingsKey::CheckNewAutoCheck), 0);
+    WriteSettingInt(QString::fromLatin1(SettingsKey::WriteBatchLog), 1);
+    WriteSettingInt(QStringLiteral("GUI/MainWindow.ShowTipAfterProfile"), 0);
+    WriteSettingInt(QStringLiteral("GUI/DialogSocial.Show"), 0);
+    CMainPanel2::SetRenameDialogRunner(&CDialogRename::Run);
+    qApp->installEventFilter(&user);
+    MainWindow::SetExitHandler([this](int code) { exitCodes << code; });
+}
+
+void TestHeldReads::cleanupTestCase()
+{
+    qApp->removeEventFilter(&user);
+    MainWindow::SetExitHandler({});
+    CMainPanel2::SetRenameDialogRunner({});
+}
+
+void TestHeldReads::init()
+{
+    user.Clear();
+    user.filePaths.clear();
+    hold.Clear();
+    exitCodes.clear();
+}
+
+void TestHeldReads::cleanup()
+{
+    hold.Release();
+    QVERIFY2(user.boxAnswers.isEmpty(), "a planned answer was not asked for");
+}
+
+std::unique_ptr<MainWindow> TestHeldReads::MakeWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void TestHeldReads::OpenFilterPage(
+    MainWindow &window, const QString &filter, const std::function<void(QDialog *)> &onPage)
+{
+    user.dialogSteps << [filter](QDialog *picker) {
+        auto *list = picker->findChild<QListWidget *>(QStringLiteral("listFilters"));
+        QListWidgetItem *item = list->findItems(filter, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        list->scrollToItem(item);
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Ok")), Qt::LeftButton);
+    };
+    user.dialogSteps << [onPage](QDialog *settings) {
+        onPage(settings);
+        QTest::keyClick(settings, Qt::Key_Escape);
+    };
+    QTest::mouseClick(window.Panel2()->findChild<QPushButton *>(QStringLiteral("buttonAddFilter")),
+        Qt::LeftButton);
+    QTRY_VERIFY(user.dialogSteps.isEmpty());
+}
+
+void TestHeldReads::ExpectThreadsEnd()
+{
+    // As the program's end does: helpers are ended, the threads given a while.
+    EndImageHelpers();
+    QVERIFY(EndReleasedThreads(QDeadlineTimer(qint64(EventTimeoutMs))));
+    AllowImageHelpers();
+    QVERIFY2(!hold.Outwaited(), "something waited for a held read");
+}
+
+void TestHeldReads::heldPhotoLeavesTheWindowFree_data()
+{
+    QTest::addColumn<bool>("postScript");
+    QTest::newRow("a photo on a slow disk") << false;
+    QTest::newRow("PostScript that never ends") << true;
+}
+
+void TestHeldReads::heldPhotoLeavesTheWindowFree()
+{
+    QFETCH(bool, postScript);
+    const QString folder = root.filePath(postScript ? QStringLiteral("ps") : QStringLiteral("slow"));
+    QVERIFY(QDir().mkpath(folder));
+    QString photo;
+    if (postScript) {
+        photo = folder + QStringLiteral("/endless.ps");
+        QVERIFY(TestPhotos::WriteBytes(photo, EndlessPostScript));
+    } else {
+        photo = folder + QStringLiteral("/dated.jpg");
+        TestPhotos::SExifFacts facts;
+        facts.dateTimeOriginal = "2001:02:03 04:05:06";
+        TestPhotos::WriteJpegWithExif(photo, facts, 640, 480);
+        hold.Hold(photo);
+    }
+    const QString other = WritePhoto(folder + QStringLiteral("/other.jpg"));
+    const QString out = folder + QStringLiteral("-out");
+    {
+        auto window = MakeWindow();
+        CStallWatch watch(window.get());
+        // The window's own timer keeps firing, nothing stalled it and it read no photo.
+        const auto free = [&]() {
+            const int before = watch.ticks;
+            return QTest::qWaitFor([&]() { return watch.ticks > before + 2; }, EventTimeoutMs)
+                && watch.Longest() < HangMs && hold.WindowThreadReads().isEmpty();
+        };
+        const auto why = [&]() {
+            return QStringLiteral("longest stall %1 ms, reads on the window's thread: %2")
+                .arg(watch.Longest())
+                .arg(hold.WindowThreadReads().join(QStringLiteral(", ")));
+        };
+
+        // Step 1: pasted, then clicked.
+        PastePhotos(*window, { QUrl::fromLocalFile(photo), QUrl::fromLocalFile(other) });
+        QVERIFY2(free(), qPrintable(why()));
+        QListWidget *list = window->Panel1()->PhotoList();
+        const QString base = QFileInfo(photo).completeBaseName();
+        QListWidgetItem *item = list->findItems(base, Qt::MatchExactly).value(0);
+        QVERIFY(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTRY_COMPARE(CUserProfile::instance()->CurrentPhotoPath, photo);
+        QVERIFY2(free(), qPrintable(why()));
+
+        // Step 2, named by the date taken: until the date is read, the name an unreadable
+        // photo gets.
+        PressKeys(*window, Qt::Key_2);
+        QTRY_VERIFY(window->Panel2()->isVisible());
+        auto *preset = window->Panel2()->findChild<QComboBox *>(QStringLiteral("comboPreset"));
+        auto *name = window->Panel2()->findChild<QLineEdit *>(QStringLiteral("editPreview"));
+        preset->setFocus();
+        while (preset->currentIndex() < RenamePreset::DateTime)
+            QTest::keyClick(preset, Qt::Key_Down);
+        QVERIFY2(free(), qPrintable(why()));
+        QVERIFY2(!name->text().contains(QStringLiteral("2001")), qPrintable(name->text()));
+
+        // The rename dialog, typed into.
+        QString typed;
+        user.dialogSteps << [&](QDialog *dialog) {
+            auto *keywords = dialog->findChild<QLineEdit *>(QStringLiteral("editKeywords"));
+            keywords->selectAll();
+            QTest::keyClicks(keywords, QStringLiteral("[DateTime] shot"));
+            typed = dialog->findChild<QLineEdit *>(QStringLiteral("editPreview"))->text();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        };
+        QTest::mouseClick(
+            window->Panel2()->findChild<QWidget *>(QStringLiteral("buttonCustom")), Qt::LeftButton);
+        QTRY_VERIFY(user.dialogSteps.isEmpty());
+        QVERIFY2(typed.contains(QStringLiteral(" shot")), qPrintable(typed));
+        QVERIFY(!typed.contains(QStringLiteral("2001")));
+        QVERIFY2(free(), qPrintable(why()));
+
+        // A filter's page opened and closed at once, its previews still reading.
+        OpenFilterPage(*window, QStringLiteral("Resize"), [](QDialog *) {});
+        QVERIFY2(free(), qPrintable(why()));
+
+        if (!postScript) {
+            hold.Release();
+            QTRY_VERIFY2(name->text().contains(QStringLiteral("Feb-03-2001")),
+                qPrintable(name->text()));
+            QString size;
+            OpenFilterPage(*window, QStringLiteral("Resize"), [&](QDialog *settings) {
+                auto *label = settings->findChild<QLabel *>(QStringLiteral("textOriginalSize"));
+                QTRY_VERIFY(label->text().contains(QStringLiteral("640 x 480")));
+                size = label->text();
+            });
+            QVERIFY2(size.contains(QStringLiteral("640 x 480")), qPrintable(size));
+
+            // And the run names its output by the date taken.
+            SOutputOptions &output = CUserProfile::instance()->OutputOptions;
+            output.DestPath = out;
+            output.OutputFormat = QStringLiteral("PNG");
+            CUserProfile::instance()->UpdateOutputExtension();
+            output.HideProcessing = true;
+            user.boxAnswers = { QMessageBox::Yes, QMessageBox::Yes }; // create the folder, go
+            PressKeys(*window, Qt::Key_P);
+            QTRY_COMPARE(QDir(out).entryList({ QStringLiteral("Feb-03-2001*.png") }).size(), 1);
+            QTRY_COMPARE(QDir(out).entryList(QDir::Files).size(), 2);
+            output.HideProcessing = false;
+        }
+        QVERIFY2(free(), qPrintable(why()));
+    }
+    ExpectThreadsEnd();
+}
+
+void TestHeldReads::abortingAScriptRunOverEndlessPostScript_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::newRow("as the window appears") << 0;
+    QTest::newRow("as the first helpers start") << 1;
+    QTest::newRow("while the helpers run") << 2;
+}
+
+// A script whose processing window is shown, over PostScript files that never end: Escape
+// and Yes end the run at once, wherever it stands.
+void TestHeldReads::abortingAScriptRunOverEndlessPostScript()
+{
+    QFETCH(int, moment);
+    const QString folder = root.filePath(QStringLiteral("abort-%1").arg(moment));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/out")));
+    for (const char *name : { "first.ps", "second.ps", "third.eps" })
+        QVERIFY(TestPhotos::WriteBytes(
+            folder + QLatin1Char('/') + QLatin1String(name), EndlessPostScript));
+    const QString script = folder + QStringLiteral("/job.qlr");
+    QVERIFY(TestPhotos::WriteBytes(script,
+        QStringLiteral("<Script Version=\"3\">\r\n<Properties Class=\"Script\">"
+                       "<Property Name=\"HideProcessing\">0</Property></Properties>\r\n"
+                       "<Images><Search Path=\"%1/*.*\" Subfolders=\"0\"/></Images>\r\n"
+                       "<Properties Class=\"Output\"><Property Name=\"Destination\">1</Property>"
+                       "<Property Name=\"DestPath\">%1/out</Property></Properties>\r\n"
+                       "<Properties Class=\"Format\"><Property Name=\"OutputFormat\">PNG"
+                       "</Property></Properties>\r\n</Script>\r\n")
+            .arg(folder)
+            .toUtf8()));
+
+    QString log;
+    user.boxAnswers = { QMessageBox::Yes }; // abort the run
+    user.dialogSteps << [&](QDialog *dialog) {
+        auto *text = dialog->findChild<QPlainTextEdit *>(QStringLiteral("editProcessLog"));
+        const qint64 self = QCoreApplication::applicationPid();
+        if (moment >= 1)
+            QTRY_VERIFY(RunningHelpers(self) >= 2);
+        if (moment == 2)
+            QTest::qWait(1000);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY2(text->toPlainText().contains(QStringLiteral("Process interrupted by the user.")),
+            qPrintable(text->toPlainText()));
+        log = text->toPlainText();
+        auto *close = dialog->findChild<QPushButton *>(QStringLiteral("buttonOKCancel"));
+        QTRY_VERIFY(close->isEnabled());
+        QTest::mouseClick(close, Qt::LeftButton);
+    };
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->StartLoadingFileWindows(script);
+        CStallWatch watch(window.get());
+        window->show();
+        QTRY_COMPARE(exitCodes, QList<int> { 0 });
+        QVERIFY(user.dialogSteps.isEmpty());
+        QVERIFY2(watch.Longest() < HangMs, "the window's thread stalled");
+    }
+    QVERIFY(log.contains(QStringLiteral("Process interrupted by the user.")));
+    QVERIFY2(!log.contains(QStringLiteral("took longer than")), qPrintable(log));
+    QCOMPARE(hold.WindowThreadReads(), QStringList());
+    ExpectThreadsEnd();
+}
+
+// A photo of the list became a named pipe before its thumbnail was read: the thumbnail reader
+// never waits on it, and Ctrl+Q ends the window with its settings saved.
+void TestHeldReads::exitWithAListedPhotoReplacedByAPipe()
+{
+    const QString folder = root.filePath(QStringLiteral("pipe"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString photo = WritePhoto(folder + QStringLiteral("/piped.jpg"));
+    const QString geometryKey = QStringLiteral("Settings/MainWindow.WindowGeometry");
+    WriteSettingBytes(geometryKey, QByteArray());
+    hold.Hold(photo);
+    // Should the window wait on the pipe after all, a writer comes at last and the test fails
+    // instead of hanging.
+    std::atomic_bool testOver { false };
+    std::atomic_bool writerNeeded { false };
+    std::unique_ptr<QThread> writer(QThread::create([&]() {
+        QElapsedTimer clock;
+        clock.start();
+        while (!testOver && clock.elapsed() < HoldLimitMs)
+            QThread::msleep(100);
+        // Without a reader waiting, the pipe does not open.
+        const int end = ::open(QFile::encodeName(photo).constData(), O_WRONLY | O_NONBLOCK);
+        if (end >= 0) {
+            writerNeeded = !testOver;
+            ::close(end);
+        }
+    }));
+    {
+        auto window = MakeWindow();
+        PastePhotos(*window, { QUrl::fromLocalFile(photo) });
+        QTRY_VERIFY(hold.Waiting() > 0); // the thumbnail reader is at the photo
+        QVERIFY(QFile::remove(photo));
+        QCOMPARE(::mkfifo(QFile::encodeName(photo).constData(), 0600), 0);
+        writer->start();
+        hold.Release();
+        // The loader has tried the pipe for its thumbnail and its details.
+        auto *list = qobject_cast<CListThumb *>(window->Panel1()->PhotoList());
+        QVERIFY(list);
+        const auto tried = [list]() {
+            QMutexLocker locker(list->mutex);
+            return !list->records->isEmpty() && list->records->first().done
+                && list->records->first().detailsRead;
+        };
+        QTRY_VERIFY(tried());
+        user.saveProjectButton = QStringLiteral("buttonNo");
+        PressKeys(*window, Qt::Key_Q);
+        QTRY_VERIFY(!window->isVisible());
+    }
+    ExpectThreadsEnd();
+    testOver = true;
+    writer->wait();
+    QVERIFY2(!writerNeeded, "the program waited on the pipe until a writer came");
+    QVERIFY(!ReadSettingBytes(geometryKey, QByteArray()).isEmpty());
+}
+
+QUENDRASIL_TEST_MAIN_WITH(TestHeldReads, QApplication, [](char *argv0) {
+    WriteSettingInt(QString::fromLatin1(SettingsKey::HelperTimeLimit), HelperSeconds);
+    InitializeImageEngine(argv0);
+})
+#include "tst_heldreads.moc"
