@@ -5,8 +5,13 @@
 #include "SingleApplication.h"
 #include "TerminationSignals.h"
 #include "Trace.h"
+#include "WorkerThread.h"
+#include "platform/Processes.h"
 
 namespace {
+
+// How long the end of the program gives threads that were asked to stop.
+constexpr qint64 ReleasedThreadsGraceMs = 2000;
 
 // Monitor's application object: one running copy per user; events go their usual way.
 class NativeLookingApplication : public SingleApplication
@@ -56,6 +61,11 @@ int main(int argc, char *argv[])
         code = QApplication::exec();
         window.Shutdown();
     }
+    // The window let go of watch threads still cutting off a transfer, and of a connection
+    // test: libcurl's global state must outlive them. One that does not end soon (a read that
+    // does not return) must not keep Monitor alive.
+    if (!EndReleasedThreads(QDeadlineTimer(ReleasedThreadsGraceMs)))
+        Platform::ExitProcessNow(code);
     CleanupCurl();
     return code;
 }

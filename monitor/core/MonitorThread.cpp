@@ -208,8 +208,9 @@ qint64 CMonitorThread::QuietFolderSize(const QString &folder)
     const qint64 size = GetFolderSize(folder, [&](const QString &path) {
         watched
             = watched && Platform::KeepsFileIdentity(path) && changes.Add(m_folderChanges, path);
+        return !StopRequested;
     });
-    if (watched)
+    if (watched && !StopRequested)
         m_sizeMemo = SSizeMemo { folder, root.device, root.inode, size };
     return size;
 }
@@ -266,6 +267,15 @@ bool CStopFlag::SleepFor(qint64 milliseconds)
         [this] { return m_requested.load(); });
 }
 
+bool CStopFlag::RunUnlessStopped(const std::function<void()> &work)
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    if (m_requested)
+        return false;
+    work();
+    return true;
+}
+
 void CMonitorThread::Run()
 {
     // A pool thread may have watched another job before.
@@ -291,7 +301,10 @@ void CMonitorThread::Run()
         if (now < last)
             continue; // the clock was set back: wait until it passes the last second seen
 
-        const std::optional<CJob> found = m_jobList->FindById(JobId);
+        // A window that asked us to stop may already have let go of the list.
+        std::optional<CJob> found;
+        if (!StopRequested.RunUnlessStopped([&] { found = m_jobList->FindById(JobId); }))
+            return;
         if (!found) {
             LogMessage(RunTag, QStringLiteral("The job %1 is gone").arg(JobId.load()));
             return;
@@ -328,7 +341,7 @@ bool CMonitorThread::HandOver(CJob &job, const CJob &seen)
     QList<SJobImage> batch = NewImages;
     const QString script = GenerateScript(job, batch);
     if (script.isEmpty())
-        return true;
+        return !StopRequested;
 
     // Photos the script does not name (failed downloads) are neither recorded nor counted,
     // so the next scan finds them new again.
@@ -372,13 +385,14 @@ bool CMonitorThread::HandOver(CJob &job, const CJob &seen)
         RemoveFolderRecursively(DownloadFolder);
     QFile::remove(script);
 
+    // After a stop the list may be a newly loaded one, or gone: the photos stay new.
     if (outcome == EMainProgramOutcome::Finished)
-        m_jobList->WriteBackScan(JobId, seen, job);
+        StopRequested.RunUnlessStopped([&] { m_jobList->WriteBackScan(JobId, seen, job); });
     else
         LogMessage(
             RunTag, QStringLiteral("Quendrasil did not finish the batch; its photos stay new"));
     emit EndProcessing();
-    return true;
+    return !StopRequested;
 }
 
 CMonitorThread::EMainProgramOutcome CMonitorThread::RunMainProgram(const QString &script)
@@ -565,16 +579,24 @@ void CMonitorThread::SearchAllFiles(const QString &folder, CJob &job)
     }
 }
 
+void CMonitorThread::HeedStop(CSpiderFTP &spider)
+{
+    spider.StopRequested = [this] { return bool(StopRequested); };
+}
+
 void CMonitorThread::GenerateFTPListCurrentImgs(CJob &job)
 {
     LogMessage(QStringLiteral("CMonitorThread::GenerateFTPListCurrentImgs"));
     CSpiderFTP spider;
+    HeedStop(spider);
     spider.ScanDirectory(job.Host, job.Username, job.Password, job.Source, job.Port, job.UseSFTP,
         EScanMode::ListSizes, job.Subfolders, job.Mask, QStringList(), QString());
-    if (!SleepUnlessStopped(200))
+    if (spider.Stopped || !SleepUnlessStopped(200))
         return;
     spider.ScanDirectory(job.Host, job.Username, job.Password, job.Source, job.Port, job.UseSFTP,
         EScanMode::KeepStable, job.Subfolders, job.Mask, QStringList(), QString());
+    if (spider.Stopped)
+        return;
     for (const QString &path : std::as_const(spider.StableFiles))
         if (IsSupportedFormat(path))
             job.CurrentImages.append({ path, QString(), 0 });
@@ -589,12 +611,19 @@ bool CMonitorThread::IsSupportedFormat(const QString &path) const
 void CMonitorThread::RemoveUnstableFiles(CJob &job)
 {
     QList<qint64> first;
-    for (const SJobImage &image : std::as_const(NewImages))
+    for (const SJobImage &image : std::as_const(NewImages)) {
+        if (StopRequested)
+            return;
         first.append(OpenedSize(image.Path));
-    msleep(100);
+    }
+    if (!SleepUnlessStopped(100))
+        return;
     QList<qint64> second;
-    for (const SJobImage &image : std::as_const(NewImages))
+    for (const SJobImage &image : std::as_const(NewImages)) {
+        if (StopRequested)
+            return;
         second.append(OpenedSize(image.Path));
+    }
 
     for (int i = NewImages.size() - 1; i >= 0; --i) {
         if (first[i] == second[i] && first[i] != 0)
@@ -690,9 +719,16 @@ QString CMonitorThread::GenerateScript(const CJob &job, QList<SJobImage> &images
         }
         LogMessage(ScriptTag, QStringLiteral("Temp download folder: ") + DownloadFolder);
         CSpiderFTP spider;
+        HeedStop(spider);
         spider.ScanDirectory(job.Host, job.Username, job.Password, job.Source, job.Port,
             job.UseSFTP, EScanMode::Download, job.Subfolders, job.Mask, downloadList,
             DownloadFolder);
+        if (spider.Stopped) {
+            // Nothing of a stopped batch is handed over, whole or not.
+            RemoveFolderRecursively(DownloadFolder);
+            images.clear();
+            return QString();
+        }
 
         // Only what arrived whole goes into the script.
         QList<SJobImage> downloaded;
@@ -738,26 +774,39 @@ QString CMonitorThread::GenerateScript(const CJob &job, QList<SJobImage> &images
     return path;
 }
 
+namespace {
+
+// Adds the bytes below `path` to `total`; false once `beforeReadingFolder` ended the walk.
+bool AddFolderSize(const QString &path,
+    const std::function<bool(const QString &)> &beforeReadingFolder, qint64 &total)
+{
+    if (!Platform::IsFolderFollowed(path))
+        return true;
+    if (beforeReadingFolder && !beforeReadingFolder(path))
+        return false;
+    QList<Platform::SFolderEntry> entries;
+    Platform::ListFolder(path, entries);
+    for (const Platform::SFolderEntry &entry : std::as_const(entries)) {
+        if (entry.kind == Platform::EEntryKind::File)
+            total += entry.identity.size;
+        else if (entry.kind == Platform::EEntryKind::Folder
+            && !AddFolderSize(path + QLatin1Char('/') + entry.name, beforeReadingFolder, total))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 qint64 GetFolderSize(const QString &path)
 {
     return GetFolderSize(path, {});
 }
 
 qint64 GetFolderSize(
-    const QString &path, const std::function<void(const QString &)> &beforeReadingFolder)
+    const QString &path, const std::function<bool(const QString &)> &beforeReadingFolder)
 {
-    if (!Platform::IsFolderFollowed(path))
-        return 0;
-    if (beforeReadingFolder)
-        beforeReadingFolder(path);
     qint64 total = 0;
-    QList<Platform::SFolderEntry> entries;
-    Platform::ListFolder(path, entries);
-    for (const Platform::SFolderEntry &entry : std::as_const(entries)) {
-        if (entry.kind == Platform::EEntryKind::File)
-            total += entry.identity.size;
-        else if (entry.kind == Platform::EEntryKind::Folder)
-            total += GetFolderSize(path + QLatin1Char('/') + entry.name, beforeReadingFolder);
-    }
+    AddFolderSize(path, beforeReadingFolder, total);
     return total;
 }

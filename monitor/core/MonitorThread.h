@@ -18,6 +18,7 @@
 
 class CFormatsEnum;
 class CJobList;
+class CSpiderFTP;
 
 // A watch thread's stop request. Setting it wakes the thread's sleeps at once, so the thread
 // sleeps whole stretches instead of looking at the flag every few milliseconds.
@@ -28,6 +29,10 @@ public:
     operator bool() const { return m_requested.load(); }
     // Sleeps `milliseconds` unless a stop comes first; false when stopped.
     bool SleepFor(qint64 milliseconds);
+    // Runs `work` unless a stop has been requested, and holds back a stop request until it is
+    // done: once the request has been made, no such work runs any more. For short work on
+    // what the window owns; false when stopped.
+    bool RunUnlessStopped(const std::function<void()> &work);
 
 private:
     std::atomic<bool> m_requested { false };
@@ -42,6 +47,8 @@ private:
 //
 // The window writes JobId before start() and StopRequested to end the thread; both are
 // safe to write from another thread. Everything else belongs to the thread while it runs.
+// Once stopped, the thread touches nothing of the window's (the job list included) and hands
+// nothing over: a window may let go of a thread that is still ending a transfer or a read.
 class CMonitorThread : public CWorkerThread
 {
     Q_OBJECT
@@ -86,7 +93,8 @@ public:
 
     // The sums of the job's files, kept between scans.
     CChecksumCache &Checksums() { return m_checksums; }
-    // GetFolderSize, with the last answer kept while nothing below the folder changed.
+    // GetFolderSize, with the last answer kept while nothing below the folder changed. A stop
+    // ends the walk early; its size is then of no use.
     qint64 QuietFolderSize(const QString &folder);
 
 signals:
@@ -98,6 +106,9 @@ protected:
 
 private:
     enum class EMainProgramOutcome { Finished, Failed, StillRunning };
+
+    // A walker on the job's server that heeds this thread's stop.
+    void HeedStop(CSpiderFTP &spider);
 
     // False when the thread must end: a stop came while the main program still ran. `seen` is
     // the job as the list held it when the pass began.
@@ -128,6 +139,7 @@ private:
 // Bytes of all files below a folder, hidden ones included, links and special files left out;
 // 0 when the path is not a folder.
 qint64 GetFolderSize(const QString &path);
-// The same, calling `beforeReadingFolder` with each folder before its entries are read.
+// The same, calling `beforeReadingFolder` with each folder before its entries are read; when
+// it returns false the walk ends there and the bytes counted so far are returned.
 qint64 GetFolderSize(
-    const QString &path, const std::function<void(const QString &)> &beforeReadingFolder);
+    const QString &path, const std::function<bool(const QString &)> &beforeReadingFolder);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -25,23 +26,15 @@ size_t WriteToString(char *data, size_t size, size_t count, void *text)
     return bytes;
 }
 
-struct SDownloadTarget
-{
-    QString Path;
-    QFile File;
-};
-
-// The file is opened at the first data, so a transfer that fails at once leaves nothing behind.
+// Opened at the first data, so a transfer that fails at once leaves nothing behind. The data go
+// to a file of its own beside the photo that takes the photo's name only once it is whole.
 size_t WriteToFile(char *data, size_t size, size_t count, void *target)
 {
-    auto *download = static_cast<SDownloadTarget *>(target);
+    auto *file = static_cast<QSaveFile *>(target);
     const size_t bytes = size * count;
-    if (!download->File.isOpen()) {
-        download->File.setFileName(download->Path);
-        if (!download->File.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0; // anything but `bytes` makes libcurl abort the transfer
-    }
-    const qint64 written = download->File.write(data, static_cast<qint64>(bytes));
+    if (!file->isOpen() && !file->open(QIODevice::WriteOnly))
+        return 0; // anything but `bytes` makes libcurl abort the transfer
+    const qint64 written = file->write(data, static_cast<qint64>(bytes));
     return written == static_cast<qint64>(bytes) ? bytes : 0;
 }
 
@@ -57,39 +50,26 @@ bool IsUsableName(const QString &name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-// Downloads one file to localPath; true when the whole file is there. A failed or stalled
-// transfer removes what it wrote, so no partial photo is ever taken for a whole one.
+// Downloads one file to localPath; true when the whole file is there. A failed, stalled or
+// stopped transfer removes what it wrote, and until a download is whole nothing lies under
+// localPath, so no partial photo is ever taken for a whole one.
 bool DownloadFile(CURL *handle, const QByteArray &url, const QString &localPath)
 {
-    SDownloadTarget target;
-    target.Path = localPath;
+    QSaveFile file(localPath);
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &target);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &file);
     LogMessage(FolderTag, QStringLiteral("Downloading ") + QString::fromUtf8(url));
     const CURLcode result = curl_easy_perform(handle);
-    const bool opened = target.File.isOpen();
-    bool written = true;
-    if (opened) {
-        written = target.File.flush();
-        target.File.close();
-        written = written && target.File.error() == QFileDevice::NoError;
-    }
-    if (result != CURLE_OK || !written) {
-        LogMessage(FolderTag,
-            QStringLiteral("error: ")
-                + (result != CURLE_OK ? QString::fromUtf8(curl_easy_strerror(result))
-                                      : target.File.errorString()));
-        if (opened)
-            QFile::remove(localPath);
+    if (result != CURLE_OK) {
+        LogMessage(
+            FolderTag, QStringLiteral("error: ") + QString::fromUtf8(curl_easy_strerror(result)));
+        file.cancelWriting(); // the unfinished file goes with `file`
         return false;
     }
-    if (!opened) {
-        // An empty remote file delivers no data: it still has to exist here.
-        QFile empty(localPath);
-        if (!empty.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            LogMessage(FolderTag, QStringLiteral("error: ") + empty.errorString());
-            return false;
-        }
+    // An empty remote file delivers no data: it still has to exist here.
+    if ((!file.isOpen() && !file.open(QIODevice::WriteOnly)) || !file.commit()) {
+        LogMessage(FolderTag, QStringLiteral("error: ") + file.errorString());
+        return false;
     }
     return true;
 }
@@ -220,6 +200,7 @@ bool CSpiderFTP::ScanDirectory(const QString &host, const QString &user, const Q
         BaseUrl.prepend(QLatin1Char('s'));
     LogMessage(ScanTag, BaseUrl + QStringLiteral(" : ") + QString::number(port));
 
+    Stopped = false;
     ListHandle = NewCurlHandle();
     DownloadHandle = NewCurlHandle();
     if (!ListHandle || !DownloadHandle) {
@@ -230,7 +211,7 @@ bool CSpiderFTP::ScanDirectory(const QString &host, const QString &user, const Q
         ListHandle = DownloadHandle = nullptr;
         return false;
     }
-    FolderQueue.append(remoteFolder);
+    FolderQueue = { remoteFolder };
 
     m_subfolders = subfolders;
     const qsizetype dot = mask.lastIndexOf(QLatin1Char('.'));
@@ -247,6 +228,9 @@ bool CSpiderFTP::ScanDirectory(const QString &host, const QString &user, const Q
     curl_easy_setopt(ListHandle, CURLOPT_WRITEFUNCTION, &WriteToString);
     curl_easy_setopt(ListHandle, CURLOPT_USERNAME, userName.constData());
     curl_easy_setopt(ListHandle, CURLOPT_PASSWORD, plainPassword.constData());
+    curl_easy_setopt(ListHandle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(ListHandle, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopped);
+    curl_easy_setopt(ListHandle, CURLOPT_XFERINFODATA, this);
 
     curl_easy_setopt(DownloadHandle, CURLOPT_PORT, static_cast<long>(port));
     curl_easy_setopt(DownloadHandle, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
@@ -256,6 +240,9 @@ bool CSpiderFTP::ScanDirectory(const QString &host, const QString &user, const Q
     curl_easy_setopt(DownloadHandle, CURLOPT_WRITEFUNCTION, &WriteToFile);
     curl_easy_setopt(DownloadHandle, CURLOPT_USERNAME, userName.constData());
     curl_easy_setopt(DownloadHandle, CURLOPT_PASSWORD, plainPassword.constData());
+    curl_easy_setopt(DownloadHandle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(DownloadHandle, CURLOPT_XFERINFOFUNCTION, &AbortWhenStopped);
+    curl_easy_setopt(DownloadHandle, CURLOPT_XFERINFODATA, this);
 
     ProcessNextFolder(useSFTP);
 
@@ -268,7 +255,7 @@ bool CSpiderFTP::ScanDirectory(const QString &host, const QString &user, const Q
 void CSpiderFTP::ProcessNextFolder(bool useSFTP)
 {
     // Breadth-first: subfolders join the end of the queue.
-    while (!FolderQueue.isEmpty()) {
+    while (!FolderQueue.isEmpty() && !StopNow()) {
         const QString folder = FolderQueue.takeFirst();
         LogMessage(FolderTag, folder);
         // Without a local folder the remote layout would be made at the root of the disk.
@@ -285,6 +272,8 @@ void CSpiderFTP::ProcessNextFolder(bool useSFTP)
         if (result != CURLE_OK)
             LogMessage(FolderTag,
                 QStringLiteral("error: ") + QString::fromUtf8(curl_easy_strerror(result)));
+        if (StopNow())
+            break;
 
         // SFTP lines end in a line feed, FTP lines in carriage return and line feed; a server
         // that ends FTP lines in a bare line feed is read the same way.
@@ -299,6 +288,8 @@ void CSpiderFTP::ProcessNextFolder(bool useSFTP)
 
         const QList<SFTPEntry> entries = ParseListLine(lines);
         for (const SFTPEntry &entry : entries) {
+            if (StopNow())
+                break;
             if (!IsUsableName(entry.Name))
                 continue;
             if (entry.Kind == QLatin1Char('d')) {
@@ -336,6 +327,17 @@ void CSpiderFTP::ProcessNextFolder(bool useSFTP)
             }
         }
     }
+}
+
+bool CSpiderFTP::StopNow()
+{
+    Stopped = Stopped || (StopRequested && StopRequested());
+    return Stopped;
+}
+
+int CSpiderFTP::AbortWhenStopped(void *walker, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<CSpiderFTP *>(walker)->StopNow() ? 1 : 0;
 }
 
 QList<SFTPEntry> CSpiderFTP::ParseListLine(const QStringList &lines)

@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 
+#include <functional>
+
 // One line of an "ls -l" style folder listing.
 struct SFTPEntry
 {
@@ -25,7 +27,7 @@ enum class EScanMode : int { NoScan = 0, ListSizes = 1, KeepStable = 2, Download
 // Walks a folder tree on an FTP or SFTP server. ListSizes lists files with their sizes,
 // KeepStable (on the same walker, a moment later) keeps the files whose size has not changed,
 // Download downloads the files of a list into a local folder, keeping the remote layout.
-// Blocking.
+// Blocking, until StopRequested says otherwise.
 class CSpiderFTP : public QObject
 {
     Q_OBJECT
@@ -49,9 +51,20 @@ public:
     QString LocalFolder;
     // Remote paths that Download stored whole (a failed download leaves no file behind).
     QStringList Downloaded;
+    // Asked between folders, between files and about once a second during every listing and
+    // download (also while a server keeps silent): true ends the walk, cutting off the
+    // transfer under way. Called in the walking thread; unset, a walk runs to its end.
+    std::function<bool()> StopRequested;
+    // The last walk was ended by StopRequested: its results are incomplete.
+    bool Stopped = false;
 
 private:
     void ProcessNextFolder(bool useSFTP);
+    // Asks StopRequested once more unless the walk has already stopped.
+    bool StopNow();
+    // libcurl's progress report, at least once a second while it connects, waits or transfers:
+    // non-zero cuts the transfer off.
+    static int AbortWhenStopped(void *walker, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
     CURL *ListHandle = nullptr;
     CURL *DownloadHandle = nullptr;

@@ -2,24 +2,31 @@
 
 #include "MonitorThread.h"
 #include "Trace.h"
+#include "WorkerThread.h"
+
+#include <QDeadlineTimer>
 
 CWatchThreads::CWatchThreads(QObject *parent)
     : QObject(parent)
 {
-    for (int i = 0; i < PoolSize; ++i) {
-        auto *thread = new CMonitorThread(this);
-        // Emitted in the watch thread, delivered in this object's thread.
-        connect(thread, &CMonitorThread::BeginProcessing, this, &CWatchThreads::BeginProcessing,
-            Qt::QueuedConnection);
-        connect(thread, &CMonitorThread::EndProcessing, this, &CWatchThreads::EndProcessing,
-            Qt::QueuedConnection);
-        m_threads.append(thread);
-    }
+    for (int i = 0; i < PoolSize; ++i)
+        m_threads.append(NewThread());
+}
+
+CMonitorThread *CWatchThreads::NewThread()
+{
+    auto *thread = new CMonitorThread(this);
+    // Emitted in the watch thread, delivered in this object's thread.
+    connect(thread, &CMonitorThread::BeginProcessing, this, &CWatchThreads::BeginProcessing,
+        Qt::QueuedConnection);
+    connect(thread, &CMonitorThread::EndProcessing, this, &CWatchThreads::EndProcessing,
+        Qt::QueuedConnection);
+    return thread;
 }
 
 CWatchThreads::~CWatchThreads()
 {
-    StopAllThreads();
+    Stop(false);
 }
 
 bool CWatchThreads::StartJobThread(qint64 jobId)
@@ -44,10 +51,24 @@ bool CWatchThreads::StartJobThread(qint64 jobId)
 
 void CWatchThreads::StopAllThreads()
 {
+    Stop(true);
+}
+
+void CWatchThreads::Stop(bool refill)
+{
     for (CMonitorThread *thread : std::as_const(m_threads))
         thread->StopRequested = true;
-    for (CMonitorThread *thread : std::as_const(m_threads))
-        thread->wait();
+    // Sleeping threads end at once; one still cutting off a transfer or reading a file is let
+    // go of rather than waited for.
+    const QDeadlineTimer grace(StopGraceMs);
+    for (CMonitorThread *&thread : m_threads) {
+        if (thread->wait(grace))
+            continue;
+        disconnect(thread, nullptr, this, nullptr);
+        ReleaseThread(thread);
+        thread = refill ? NewThread() : nullptr;
+    }
+    m_threads.removeAll(nullptr);
 }
 
 int CWatchThreads::RunningCount() const

@@ -18,6 +18,7 @@
 #include "OpenFileChooser.h"
 #include "Settings.h"
 #include "Trace.h"
+#include "WorkerThread.h"
 #include "platform/DesktopOpen.h"
 
 namespace {
@@ -71,10 +72,10 @@ CDialogFTPWatch::CDialogFTPWatch(QWidget *parent)
 
 CDialogFTPWatch::~CDialogFTPWatch()
 {
+    // The test holds nothing of the dialog's: it ends by itself at its next progress report.
     if (m_testThread) {
         m_testAbort->store(true);
-        m_testThread->wait();
-        delete m_testThread;
+        ReleaseThread(m_testThread);
     }
 }
 
@@ -122,6 +123,14 @@ int CDialogFTPWatch::exec()
 {
     Init();
     return QDialog::exec();
+}
+
+void CDialogFTPWatch::done(int result)
+{
+    // Nobody would see the outcome of a test still running.
+    if (m_testThread)
+        m_testAbort->store(true);
+    QDialog::done(result);
 }
 
 void CDialogFTPWatch::keyPressEvent(QKeyEvent *event)

@@ -23,7 +23,7 @@ class CDialogFTPWatch : public QDialog
 
 public:
     explicit CDialogFTPWatch(QWidget *parent = nullptr);
-    // Waits for a connection test still running (it is told to stop at once).
+    // Lets go of a connection test still running, without waiting; it stops at once.
     ~CDialogFTPWatch() override;
 
     qint64 Id = 0; // names the job's log file
@@ -50,6 +50,8 @@ public:
 public slots:
     // Init with the caller's fields, then the modal loop: 1 after an OK that passed every check.
     int exec() override;
+    // Closing the dialog also ends a running connection test.
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -75,7 +77,8 @@ private:
 
     std::unique_ptr<Ui::CDialogFTPWatch> form;
     QString m_logPath;
-    // The running connection test, owned here; null when none runs.
+    // The running connection test, owned here until the dialog lets go of it; null when none
+    // runs. It holds only shared state (its outcome, the abort flag and its own copies).
     QThread *m_testThread = nullptr;
     // Set to make a running test give up at its next progress report.
     std::shared_ptr<std::atomic_bool> m_testAbort;

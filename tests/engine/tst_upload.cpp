@@ -334,7 +334,7 @@ void TestUpload::connectionTestToASilentServerStopsWhenAborted_data()
 void TestUpload::connectionTestToASilentServerStopsWhenAborted()
 {
     QFETCH(bool, sftp);
-    CSilentServer silent;
+    CTestSilentServer silent;
     const QString problem = silent.Start();
     if (!problem.isEmpty())
         QSKIP(qPrintable(problem));
@@ -347,7 +347,7 @@ void TestUpload::connectionTestToASilentServerStopsWhenAborted()
     QSignalSpy result(&thread, &CUploadThread::ConnectionTestFinished);
     thread.start(QThread::InheritPriority);
     // Connected, the test waits for a greeting that never comes.
-    QTRY_VERIFY_WITH_TIMEOUT(silent.Connections() > 0, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(silent.Callers() > 0, WaitMs);
     thread.Abort(true);
     QVERIFY(thread.wait(WaitMs));
     QCOMPARE(result.count(), 1);

@@ -1,5 +1,7 @@
 #include "TestServers.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -98,6 +100,30 @@ int RunTool(const QString &program, const QStringList &arguments, const QByteArr
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+namespace {
+
+// pyftpdlib's own command line, with a data connection that sends at most argv[7] bytes a second.
+const char ThrottledFtpServer[] = R"(import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+port, root, user, password, first, last, limit = sys.argv[1:]
+authorizer = DummyAuthorizer()
+authorizer.add_user(user, password, root, perm='elradfmwMT')
+ThrottledDTPHandler.write_limit = int(limit)
+FTPHandler.authorizer = authorizer
+FTPHandler.dtp_handler = ThrottledDTPHandler
+FTPHandler.passive_ports = list(range(int(first), int(last) + 1))
+FTPServer(('127.0.0.1', int(port)), FTPHandler).serve_forever()
+)";
+
+QString LogPath(quint16 port)
+{
+    return QDir::tempPath() + QStringLiteral("/pyftpdlib-%1.log").arg(port);
+}
+
+} // namespace
+
 const QString CTestFtpServer::User = QStringLiteral("photos");
 const QString CTestFtpServer::Password = QStringLiteral("S3cr#t-pa55word");
 
@@ -114,28 +140,50 @@ QString CTestFtpServer::Start()
         return QStringLiteral("cannot make the FTP server's folder");
     if (!QFile::exists(QStringLiteral("/usr/bin/python3")))
         return QStringLiteral("/usr/bin/python3 is missing: cannot start the FTP test server");
-    m_port = FreeLoopbackPort();
-    if (m_port == 0)
-        return QStringLiteral("no free port");
-    // Passive ports from a range of their own so parallel test runs do not meet.
-    const int passiveStart = 40000 + QRandomGenerator::global()->bounded(200) * 100;
-    EndWithThisTest(m_server);
-    const QString log = QDir::tempPath() + QStringLiteral("/pyftpdlib-%1.log").arg(m_port);
-    m_server.setStandardOutputFile(log);
-    m_server.setStandardErrorFile(log, QIODevice::Append);
-    m_server.start(QStringLiteral("/usr/bin/python3"),
-        { QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
-            QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_port),
-            QStringLiteral("-d"), m_root.path(), QStringLiteral("-u"), User, QStringLiteral("-P"),
-            Password, QStringLiteral("-w"), QStringLiteral("-r"),
-            QStringLiteral("%1-%2").arg(passiveStart).arg(passiveStart + 99) });
-    if (!m_server.waitForStarted())
-        return QStringLiteral("Cannot start pyftpdlib (package python3-pyftpdlib)");
-    if (!WaitUntilListening(m_server, m_port))
-        return QStringLiteral("pyftpdlib ended before it listened (is python3-pyftpdlib "
-                              "installed?), see ")
-            + log;
-    return QString();
+    // A port free a moment ago may be taken meanwhile (another server's passive port): the
+    // server then ends, and another port is tried.
+    QString log;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        m_port = FreeLoopbackPort();
+        if (m_port == 0)
+            return QStringLiteral("no free port");
+        // Passive ports from a range of their own so parallel test runs do not meet.
+        const int passiveStart = 40000 + QRandomGenerator::global()->bounded(200) * 100;
+        EndWithThisTest(m_server);
+        log = LogPath(m_port);
+        m_server.setStandardOutputFile(log);
+        m_server.setStandardErrorFile(log, QIODevice::Append);
+        if (m_sendLimit > 0)
+            m_server.start(QStringLiteral("/usr/bin/python3"),
+                { QStringLiteral("-c"), QString::fromLatin1(ThrottledFtpServer),
+                    QString::number(m_port), m_root.path(), User, Password,
+                    QString::number(passiveStart), QString::number(passiveStart + 99),
+                    QString::number(m_sendLimit) });
+        else
+            m_server.start(QStringLiteral("/usr/bin/python3"),
+                { QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
+                    QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(m_port),
+                    QStringLiteral("-d"), m_root.path(), QStringLiteral("-u"), User,
+                    QStringLiteral("-P"), Password, QStringLiteral("-w"), QStringLiteral("-r"),
+                    QStringLiteral("%1-%2").arg(passiveStart).arg(passiveStart + 99) });
+        if (!m_server.waitForStarted())
+            return QStringLiteral("Cannot start pyftpdlib (package python3-pyftpdlib)");
+        // The port may answer for someone else: the server names itself once it listens.
+        const QByteArray listening = "pid=" + QByteArray::number(m_server.processId()) + " <<<";
+        while (m_server.state() != QProcess::NotRunning && !Log().contains(listening))
+            QThread::msleep(50);
+        if (m_server.state() != QProcess::NotRunning)
+            return QString();
+    }
+    return QStringLiteral("pyftpdlib ended before it listened (is python3-pyftpdlib "
+                          "installed?), see ")
+        + log;
+}
+
+QByteArray CTestFtpServer::Log() const
+{
+    QFile file(LogPath(m_port));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void CTestFtpServer::Stop()
@@ -221,6 +269,38 @@ void CTestSshServer::Stop()
         m_userCreated = false;
 }
 
+CTestSilentServer::~CTestSilentServer()
+{
+    for (const int caller : std::as_const(m_callers))
+        ::close(caller);
+    if (m_socket >= 0)
+        ::close(m_socket);
+}
+
+QString CTestSilentServer::Start()
+{
+    if (m_socket >= 0)
+        return QString();
+    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in address = LoopbackAddress(0);
+    socklen_t length = sizeof(address);
+    if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length) != 0
+        || ::listen(m_socket, 16) != 0
+        || ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+        return QStringLiteral("cannot listen on 127.0.0.1");
+    m_port = ntohs(address.sin_port);
+    return QString();
+}
+
+int CTestSilentServer::Callers()
+{
+    // The kernel completes the connections; taken here, they are kept open and never written to.
+    for (int caller;
+         m_socket >= 0 && (caller = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;)
+        m_callers.append(caller);
+    return int(m_callers.size());
+}
+
 QString CTestSshServer::MakeWritableFolder(const QString &name)
 {
     const QString path = m_folder.filePath(name);
@@ -231,42 +311,30 @@ QString CTestSshServer::MakeWritableFolder(const QString &name)
     return path;
 }
 
-CSilentServer::~CSilentServer()
+QString CTestStallingServer::Start(bool download, const QString &remotePath)
 {
-    for (const int connection : std::as_const(m_connections))
-        ::close(connection);
-    if (m_listener >= 0)
-        ::close(m_listener);
+    m_download = download;
+    m_remotePath = remotePath;
+    if (!download)
+        return m_silent.Start();
+    m_slow.SetSendLimit(8192);
+    QFile photo(m_slow.Root() + remotePath);
+    if (!WriteFile(photo.fileName(), QByteArray()) || !photo.open(QIODevice::WriteOnly)
+        || !photo.resize(2 << 20))
+        return QStringLiteral("cannot write ") + photo.fileName();
+    photo.close();
+    return m_slow.Start();
 }
 
-QString CSilentServer::Start()
+bool CTestStallingServer::Begun(const QString &localFolder, qint64 pid)
 {
-    if (m_listener >= 0)
-        return QString();
-    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_in address = LoopbackAddress(0);
-    socklen_t length = sizeof(address);
-    if (m_listener < 0
-        || ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)) != 0
-        || ::listen(m_listener, 16) != 0
-        || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
-        const QString problem = QStringLiteral("cannot listen on 127.0.0.1: errno %1").arg(errno);
-        if (m_listener >= 0)
-            ::close(m_listener);
-        m_listener = -1;
-        return problem;
-    }
-    m_port = ntohs(address.sin_port);
-    return QString();
+    return m_download ? BytesLandedBelow(localFolder, pid) : m_silent.Callers() > 0;
 }
 
-int CSilentServer::Connections()
+bool CTestStallingServer::CutOff() const
 {
-    for (;;) {
-        const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection < 0)
-            break;
-        m_connections.append(connection);
-    }
-    return int(m_connections.size());
+    return !m_download
+        || m_slow.Log().contains(
+            (QFileInfo(m_slow.Root() + m_remotePath).fileName() + QStringLiteral(" completed=0"))
+                .toUtf8());
 }

@@ -2,6 +2,7 @@
 
 // FTP and SFTP servers that a test starts on 127.0.0.1 for itself and stops at its end.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -27,16 +28,23 @@ public:
     static const QString Password; // plain text; documents store it in Base64
 
     ~CTestFtpServer();
+    // Before Start: the server sends at most about this many bytes a second on each data
+    // connection (listings too), so that a download of a few megabytes takes minutes.
+    void SetSendLimit(int bytesPerSecond) { m_sendLimit = bytesPerSecond; }
     // Empty when it listens (or already did), else why it does not.
     QString Start();
     void Stop();
     quint16 Port() const { return m_port; }
     QString Root() const { return m_root.path(); } // the server's "/"
+    // What the server wrote about its sessions: one "RETR <path> completed=0|1 ..." line for
+    // each download when it ends.
+    QByteArray Log() const;
 
 private:
     QTemporaryDir m_root;
     QProcess m_server;
     quint16 m_port = 0;
+    int m_sendLimit = 0;
 };
 
 // The system's sshd on a port of its own, with a system account made for this run (root only).
@@ -60,19 +68,41 @@ private:
     bool m_userCreated = false;
 };
 
-// A server on 127.0.0.1 that takes connections and never says a word, as a stuck server does:
-// a client waits for its greeting until it gives up.
-class CSilentServer
+// A "server" on 127.0.0.1 that takes connections and never answers: a client waits for its
+// greeting until the client gives up.
+class CTestSilentServer
 {
 public:
-    ~CSilentServer();
+    ~CTestSilentServer();
     QString Start(); // empty when it listens, else why it does not
     quint16 Port() const { return m_port; }
-    // Takes the connections that came so far and keeps them open; how many it has taken.
-    int Connections();
+    // How many clients have connected so far (each is kept waiting).
+    int Callers();
 
 private:
-    int m_listener = -1;
-    QList<int> m_connections;
+    int m_socket = -1;
+    QList<int> m_callers;
     quint16 m_port = 0;
+};
+
+// What a test stops a transfer against. For a download, an FTP server that sends a 2 MB photo
+// at `remotePath` at 8 KB a second, more than four minutes for the whole; for a listing, a
+// server that never answers, so that the listing waits until its time-out.
+class CTestStallingServer
+{
+public:
+    QString Start(bool download, const QString &remotePath = QString());
+    quint16 Port() const { return m_download ? m_slow.Port() : m_silent.Port(); }
+    QString Root() const { return m_slow.Root(); }
+    // The transfer is under way: bytes of the download have landed below `localFolder` (in
+    // process `pid`), or the listing's client is waiting.
+    bool Begun(const QString &localFolder, qint64 pid = QCoreApplication::applicationPid());
+    // The server saw the download end unfinished; always true for a listing.
+    bool CutOff() const;
+
+private:
+    bool m_download = false;
+    QString m_remotePath;
+    CTestFtpServer m_slow;
+    CTestSilentServer m_silent;
 };

@@ -501,7 +501,7 @@ private slots:
     void destroyingDuringATestLetsItGo()
     {
         // A server that never answers keeps the test running.
-        CSilentServer silent;
+        CTestSilentServer silent;
         const QString problem = silent.Start();
         if (!problem.isEmpty())
             QSKIP(qPrintable(problem));
@@ -510,7 +510,7 @@ private slots:
         TypeInto(Find<QLineEdit>(QStringLiteral("editFTPPort")), QString::number(silent.Port()));
         QTest::mouseClick(
             Find<QPushButton>(QStringLiteral("buttonTestFTPConnection")), Qt::LeftButton);
-        QTRY_VERIFY(silent.Connections() > 0);
+        QTRY_VERIFY(silent.Callers() > 0);
         QVERIFY(panel->IsTestRunning());
         panel.reset(); // must not abort on a running QThread, nor wait for it
         QVERIFY(!panel);

@@ -1099,7 +1099,7 @@ void TestMainWindow::runThroughTheWindowEndsInPhotosAndItsTime()
 // Ctrl+Q: the window goes at once and the test, asked to stop, ends on its own.
 void TestMainWindow::quittingDuringAConnectionTestDoesNotWaitForIt()
 {
-    CSilentServer silent;
+    CTestSilentServer silent;
     const QString problem = silent.Start();
     if (!problem.isEmpty())
         QSKIP(qPrintable(problem));
@@ -1114,7 +1114,7 @@ void TestMainWindow::quittingDuringAConnectionTestDoesNotWaitForIt()
         QString::number(silent.Port()));
     QTest::mouseClick(step3->findChild<QPushButton *>(QStringLiteral("buttonTestFTPConnection")),
         Qt::LeftButton);
-    QTRY_VERIFY(silent.Connections() > 0);
+    QTRY_VERIFY(silent.Callers() > 0);
     QVERIFY(step3->IsTestRunning());
 
     user.saveProjectButton = QStringLiteral("buttonNo"); // the job changed: not saved

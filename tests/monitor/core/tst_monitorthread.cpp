@@ -9,6 +9,7 @@
 #include "Settings.h"
 #include "TestServers.h"
 #include "WatchThreads.h"
+#include "WorkerThread.h"
 #include "platform/TempFolder.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <curl/curl.h>
 
 #include <atomic>
 #include <csignal>
@@ -213,10 +216,16 @@ private slots:
 
     void mainProgramProcessesDroppedPhotos();
     void ftpJobHandsOverDownloads();
+    void stopDuringTransferHandsNothingOver_data();
+    void stopDuringTransferHandsNothingOver();
 
 private:
     CJob FolderJob(qint64 id, const QString &source, const QString &profile) const;
+    CJob FtpJob(qint64 id, quint16 port, const QString &profile) const;
     QString MakeFakeProgram(const QString &body);
+    // A main program for FTP batches that keeps the script (seen.qlr) and what was downloaded
+    // for it: the paths (seen.files) and the bytes (seen.bytes).
+    QString MakeFakeFtpProgram(const QString &seen, const QString &downloads);
 
     QTemporaryDir *dir = nullptr;
 };
@@ -257,6 +266,24 @@ CJob TestMonitorThread::FolderJob(qint64 id, const QString &source, const QStrin
     return job;
 }
 
+CJob TestMonitorThread::FtpJob(qint64 id, quint16 port, const QString &profile) const
+{
+    CJob job;
+    job.Id = id;
+    job.Name = QStringLiteral("Remote");
+    job.Type = 1;
+    job.Host = QStringLiteral("127.0.0.1");
+    job.Port = port;
+    job.Username = CTestFtpServer::User;
+    job.Password = CTestFtpServer::Password;
+    job.Source = QStringLiteral("/photos/");
+    job.Subfolders = true;
+    job.Mask = QStringLiteral("*.*");
+    job.Interval = 1;
+    job.Script = profile;
+    return job;
+}
+
 QString TestMonitorThread::MakeFakeProgram(const QString &body)
 {
     const QString path = dir->filePath(QStringLiteral("Quendrasil"));
@@ -264,6 +291,14 @@ QString TestMonitorThread::MakeFakeProgram(const QString &body)
         return QString();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
+}
+
+QString TestMonitorThread::MakeFakeFtpProgram(const QString &seen, const QString &downloads)
+{
+    return MakeFakeProgram(
+        QStringLiteral("cp \"$1\" '%1.qlr'; find '%2' -type f | sort > '%1.files'; "
+                       "find '%2' -type f -exec cat {} + > '%1.bytes'")
+            .arg(seen, downloads));
 }
 
 void TestMonitorThread::scriptFromJobProfile_data()
@@ -875,25 +910,9 @@ void TestMonitorThread::ftpJobHandsOverDownloads()
     QVERIFY(WriteFile(profile, ProfileText(0, QStringLiteral("/out"))));
     const QString seen = dir->filePath(QStringLiteral("seen"));
     const QString downloads = Platform::TempWorkFolder() + QStringLiteral("/Remote-22");
-    // The fake main program keeps the script and what was downloaded for it.
-    CMonitorThread::SetMainProgram(MakeFakeProgram(
-        QStringLiteral("cp \"$1\" '%1.qlr'; find '%2' -type f | sort > '%1.files'; exit 0")
-            .arg(seen, downloads)));
+    CMonitorThread::SetMainProgram(MakeFakeFtpProgram(seen, downloads));
 
-    CJob job;
-    job.Id = 22;
-    job.Name = QStringLiteral("Remote");
-    job.Type = 1;
-    job.Host = QStringLiteral("127.0.0.1");
-    job.Port = server.Port();
-    job.Username = CTestFtpServer::User;
-    job.Password = CTestFtpServer::Password;
-    job.Source = QStringLiteral("/photos/");
-    job.Subfolders = true;
-    job.Mask = QStringLiteral("*.*");
-    job.Interval = 1;
-    job.Script = profile;
-    GetJobList()->Append(job);
+    GetJobList()->Append(FtpJob(22, server.Port(), profile));
 
     CWatchThreads threads;
     QSignalSpy end(&threads, &CWatchThreads::EndProcessing);
@@ -920,6 +939,66 @@ void TestMonitorThread::ftpJobHandsOverDownloads()
     QCOMPARE(recorded.Log[1].Path, QStringLiteral("/photos/sub/b.png"));
     QCOMPARE(recorded.Log[0].Hash, QString());
     QCOMPARE(recorded.PicCount, quint16(2));
+}
+
+void TestMonitorThread::stopDuringTransferHandsNothingOver_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::newRow("download from a slow server") << true;
+    QTest::newRow("listing on a server that never answers") << false;
+}
+
+// The pool's stop cuts off a transfer the server would keep going for minutes, or until the
+// listing's time-out; the stopped pass hands nothing over, records nothing and leaves no
+// partial photo, so the photo is taken at the next scan.
+void TestMonitorThread::stopDuringTransferHandsNothingOver()
+{
+    QFETCH(bool, download);
+    CTestStallingServer server;
+    const QString reason = server.Start(download, QStringLiteral("/photos/big.jpg"));
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString remote = server.Root() + QStringLiteral("/photos/big.jpg");
+    const QString profile = dir->filePath(QStringLiteral("25.qlf"));
+    QVERIFY(WriteFile(profile, ProfileText(0, QStringLiteral("/out"))));
+    const QString seen = dir->filePath(QStringLiteral("seen"));
+    const QString downloads = Platform::TempWorkFolder() + QStringLiteral("/Remote-25");
+    CMonitorThread::SetMainProgram(MakeFakeFtpProgram(seen, downloads));
+    CJob job = FtpJob(25, server.Port(), profile);
+    job.PicCount = 3;
+    GetJobList()->Append(job);
+
+    CWatchThreads threads;
+    QSignalSpy end(&threads, &CWatchThreads::EndProcessing);
+    QVERIFY(threads.StartJobThread(25));
+    QTRY_VERIFY(server.Begun(downloads));
+    threads.StopAllThreads();
+    QCOMPARE(threads.RunningCount(), 0);
+    // A thread let go of ends by itself, cut off by the stop rather than by a time-out.
+    QTRY_COMPARE(RunningReleasedThreads(), 0);
+    QCOMPARE(
+        TraceCollector::Count(QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK))), 1);
+    QCOMPARE(TraceCollector::Count(QStringLiteral("Timeout was reached")), 0);
+    QVERIFY(!QFileInfo::exists(downloads));
+    QVERIFY(!QFileInfo::exists(seen + QStringLiteral(".qlr")));
+    QVERIFY(!QFileInfo::exists(CMonitorThread::ScriptPath(25)));
+    CJob after = *GetJobList()->FindById(25);
+    QVERIFY(after.Log.isEmpty());
+    QCOMPARE(after.PicCount, quint16(3));
+    QTRY_VERIFY(server.CutOff());
+    if (!download)
+        return;
+
+    // The next scan takes the photo, which has become small enough to arrive meanwhile.
+    QVERIFY(WritePhoto(remote, Qt::red));
+    QVERIFY(threads.StartJobThread(25));
+    QTRY_VERIFY_WITH_TIMEOUT(!end.isEmpty(), 60000);
+    threads.StopAllThreads();
+    QCOMPARE(ReadBytes(seen + QStringLiteral(".bytes")), ReadBytes(remote));
+    after = *GetJobList()->FindById(25);
+    QCOMPARE(after.Log.size(), 1);
+    QCOMPARE(after.Log.first().Path, QStringLiteral("/photos/big.jpg"));
+    QCOMPARE(after.PicCount, quint16(4));
 }
 
 QUENDRASIL_TEST_MAIN(TestMonitorThread, QCoreApplication)

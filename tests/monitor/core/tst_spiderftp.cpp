@@ -15,6 +15,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <csignal>
 
 namespace {
@@ -115,6 +116,9 @@ private slots:
     void sftpModes();
     void failuresAreTracedNotHung_data();
     void failuresAreTracedNotHung();
+    void stopEndsTransfers_data();
+    void stopEndsTransfers();
+    void stopBetweenFilesAndFolders();
     void noHandlesAfterCleanup(); // last: tears libcurl down
 
 private:
@@ -434,7 +438,6 @@ void TestSpiderFtp::bigFileAndBrokenTransfer()
     QCOMPARE(walker.FirstPassSizes, QList<qint64> { size });
 
     const QString local = m_local.filePath(QStringLiteral("broken"));
-    const QString partial = local + QStringLiteral("/big.tif");
     bool made = false;
     QThread *scan = QThread::create([&] {
         made = walker.ScanDirectory(Host, CTestFtpServer::User, CTestFtpServer::Password,
@@ -449,13 +452,13 @@ void TestSpiderFtp::bigFileAndBrokenTransfer()
     scan->start();
     // The server dies as soon as the first bytes have landed.
     QDeadlineTimer deadline(60000);
-    while (QFileInfo(partial).size() == 0 && !deadline.hasExpired() && !scan->isFinished())
+    while (!BytesLandedBelow(local) && !deadline.hasExpired() && !scan->isFinished())
         QThread::usleep(200);
     ::kill(serverPid, SIGKILL);
     QVERIFY(scan->wait(60000));
     QVERIFY(made);
     QVERIFY(walker.Downloaded.isEmpty());
-    QVERIFY(!QFile::exists(partial));
+    QCOMPARE(FilesBelow(local), QStringList());
     QVERIFY(QFileInfo(local).isDir());
 }
 
@@ -525,6 +528,83 @@ void TestSpiderFtp::failuresAreTracedNotHung()
     const QStringList errors = FolderDetails().filter(QStringLiteral("error: "));
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith(QStringLiteral("error: ")), qPrintable(errors.first()));
+}
+
+void TestSpiderFtp::stopEndsTransfers_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::newRow("download from a slow server") << true;
+    QTest::newRow("listing on a server that never answers") << false;
+}
+
+// A stop cuts off a transfer that the server would keep going for minutes (a download) or up
+// to the listing's time-out (a silent server), and leaves no partial photo.
+void TestSpiderFtp::stopEndsTransfers()
+{
+    QFETCH(bool, download);
+    CTestStallingServer server;
+    const QString problem = server.Start(download, QStringLiteral("/big.jpg"));
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+
+    const QString local = m_local.filePath(QStringLiteral("stopped"));
+    std::atomic<bool> stop { false };
+    CSpiderFTP walker;
+    walker.StopRequested = [&stop] { return stop.load(); };
+    bool made = false;
+    QThread *scan = QThread::create([&] {
+        made = walker.ScanDirectory(Host, CTestFtpServer::User, CTestFtpServer::Password,
+            QStringLiteral("/"), server.Port(), false,
+            download ? EScanMode::Download : EScanMode::ListSizes, false, QStringLiteral("*"),
+            { QStringLiteral("/big.jpg") }, local);
+    });
+    const auto end = qScopeGuard([&] {
+        stop = true;
+        scan->wait();
+        delete scan;
+    });
+    scan->start();
+    QTRY_VERIFY(server.Begun(local));
+    stop = true;
+    QVERIFY(scan->wait(EventTimeoutMs));
+    QVERIFY(made);
+    QVERIFY(walker.Stopped);
+    QVERIFY(walker.Downloaded.isEmpty() && walker.FirstPassPaths.isEmpty());
+    QCOMPARE(FilesBelow(local), QStringList());
+    const QStringList errors = FolderDetails().filter(QStringLiteral("error: "));
+    QCOMPARE(errors,
+        QStringList { QStringLiteral("error: ")
+            + QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK)) });
+    QTRY_VERIFY(server.CutOff());
+}
+
+void TestSpiderFtp::stopBetweenFilesAndFolders()
+{
+    for (const char *file : { "a.jpg", "b.jpg", "c.jpg", "sub/d.jpg" })
+        QVERIFY(WriteFile(ServerPath(QStringLiteral("/between/") + QLatin1String(file)), "x"));
+    const QString local = m_local.filePath(QStringLiteral("between"));
+    CSpiderFTP walker;
+    // Asked to stop once the first photo is whole.
+    walker.StopRequested = [&walker] { return !walker.Downloaded.isEmpty(); };
+    Scan(walker, QStringLiteral("/between/"), EScanMode::Download, true, QStringLiteral("*"),
+        { QStringLiteral("/between/a.jpg"), QStringLiteral("/between/b.jpg"),
+            QStringLiteral("/between/c.jpg"), QStringLiteral("/between/sub/d.jpg") },
+        local);
+    QVERIFY(walker.Stopped);
+    QCOMPARE(walker.Downloaded.size(), 1);
+    QCOMPARE(FilesBelow(local), QStringList { local + walker.Downloaded.first() });
+    // Neither the next file nor the subfolder was begun.
+    QCOMPARE(FolderDetails().filter(QStringLiteral("Downloading ")).size(), 1);
+    QCOMPARE(ListedFolders(), QStringList { QStringLiteral("/between/") });
+    QVERIFY(FolderDetails().filter(QStringLiteral("error: ")).isEmpty());
+
+    // The same walker runs a whole walk again once the stop is withdrawn.
+    walker.StopRequested = nullptr;
+    walker.Downloaded.clear();
+    Scan(walker, QStringLiteral("/between/"), EScanMode::Download, true, QStringLiteral("*"),
+        { QStringLiteral("/between/sub/d.jpg") }, local);
+    QVERIFY(!walker.Stopped);
+    QCOMPARE(walker.Downloaded, QStringList { QStringLiteral("/between/sub/d.jpg") });
 }
 
 void TestSpiderFtp::noHandlesAfterCleanup()

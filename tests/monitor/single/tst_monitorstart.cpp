@@ -1,7 +1,9 @@
-#include "TestServers.h"
+#include "TestFiles.h"
 #include "TestMain.h"
+#include "TestServers.h"
 
 #include "JobStore.h"
+#include "platform/TempFolder.h"
 
 #include <QProcess>
 
@@ -84,6 +86,57 @@ private slots:
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().Name, job.Name);
         QCOMPARE(saved.first().Log.size(), 1);
+    }
+
+    // A termination signal during a download that would take minutes: Monitor ends, the
+    // download is cut off and leaves nothing, and the photo stays new.
+    void terminationCutsADownloadOff()
+    {
+        CTestStallingServer slow;
+        const QString problem = slow.Start(true, QStringLiteral("/photos/big.jpg"));
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        const QString profile = QDir::tempPath() + QStringLiteral("/31.qlf");
+        QVERIFY(WriteFile(profile,
+            "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Profile Version=\"3\">\n"
+            "\t<Filters>\n\t</Filters>\n</Profile>\n"));
+        CJob job;
+        job.Id = 31;
+        job.Name = QStringLiteral("Remote");
+        job.Type = 1;
+        job.Host = QStringLiteral("127.0.0.1");
+        job.Port = slow.Port();
+        job.Username = CTestFtpServer::User;
+        job.Password = CTestFtpServer::Password;
+        job.Source = QStringLiteral("/photos/");
+        job.Mask = QStringLiteral("*.*");
+        job.Interval = 1;
+        job.Script = profile;
+        job.PicCount = 2;
+        QVERIFY(SaveJobStore({ job }, true));
+        const QString downloads = Platform::TempWorkFolder() + QStringLiteral("/Remote-31");
+
+        QProcess monitor;
+        EndWithThisTest(monitor);
+        monitor.setProcessChannelMode(QProcess::MergedChannels);
+        // Its trace goes to a file: a full pipe would hold it up.
+        monitor.setStandardOutputFile(QDir::tempPath() + QStringLiteral("/monitor-31.log"));
+        monitor.start(MonitorPath(), {});
+        QVERIFY(monitor.waitForStarted());
+        QTRY_VERIFY(
+            slow.Begun(downloads, monitor.processId()) || monitor.state() == QProcess::NotRunning);
+        QCOMPARE(monitor.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(monitor.processId()), SIGTERM);
+        QVERIFY(monitor.waitForFinished(EventTimeoutMs));
+        QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(monitor.exitCode(), 0);
+        QTRY_VERIFY(slow.CutOff());
+        QCOMPARE(FilesBelow(downloads), QStringList());
+        QList<CJob> saved;
+        QVERIFY(ReadJobStore(DefaultJobStorePath(), saved));
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(saved.first().Log.isEmpty());
+        QCOMPARE(saved.first().PicCount, quint16(2));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "MonitorThread.h"
 #include "OpenFileChooser.h"
 #include "Settings.h"
+#include "WorkerThread.h"
 #include "platform/DesktopOpen.h"
 
 #include <QApplication>
@@ -593,13 +594,20 @@ void TestDialogFTPWatch::connectionTestAgainstSftpServer()
 
 void TestDialogFTPWatch::closingDuringConnectionTest()
 {
-    // An address that never answers keeps the test waiting.
+    // A server that never answers keeps the test waiting until its time-out.
+    CTestSilentServer silent;
+    const QString problem = silent.Start();
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    const auto startTest = [&silent](QWidget *dialog) {
+        Type(dialog, "editHost", QStringLiteral("127.0.0.1"));
+        Type(dialog, "editPort", QString::number(silent.Port()));
+        SetTicked(dialog, "checkUseSFTP", false);
+        Click(dialog, "buttonTestFTPConnection");
+    };
     auto dialog = std::make_unique<CDialogFTPWatch>();
     dialog->show();
-    Type(dialog.get(), "editHost", QStringLiteral("10.255.255.1"));
-    Type(dialog.get(), "editPort", QStringLiteral("21"));
-    SetTicked(dialog.get(), "checkUseSFTP", false);
-    Click(dialog.get(), "buttonTestFTPConnection");
+    startTest(dialog.get());
     QCOMPARE(Text(dialog.get(), "labelResultTestConnection"), QStringLiteral("..."));
     QVERIFY(!Child<QPushButton>(dialog.get(), "buttonTestFTPConnection")->isEnabled());
 
@@ -609,9 +617,23 @@ void TestDialogFTPWatch::closingDuringConnectionTest()
     QCOMPARE(Text(dialog.get(), "editName"), QStringLiteral("still typing"));
     QCOMPARE(Text(dialog.get(), "labelResultTestConnection"), QStringLiteral("..."));
 
+    // Closed, the dialog ends its test rather than letting it run to the time-out.
+    QTRY_COMPARE(silent.Callers(), 1);
     Click(dialog.get(), "buttonCancel");
     QCOMPARE(dialog->result(), 0);
+    QTRY_VERIFY(Child<QPushButton>(dialog.get(), "buttonTestFTPConnection")->isEnabled());
+    QCOMPARE(Text(dialog.get(), "labelResultTestConnection"),
+        QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK)));
     dialog.reset();
+
+    // Destroyed during a test, the dialog lets go of it instead of waiting; it ends by itself.
+    dialog = std::make_unique<CDialogFTPWatch>();
+    dialog->show();
+    startTest(dialog.get());
+    QTRY_COMPARE(silent.Callers(), 2);
+    dialog.reset();
+    QCOMPARE(RunningReleasedThreads(), 1);
+    QTRY_COMPARE(RunningReleasedThreads(), 0);
     QTest::qWait(100); // nothing left behind reaches a destroyed dialog
 }
 

@@ -14,8 +14,11 @@
 #include "MonitorWindow.h"
 #include "ScriptedUser.h"
 #include "Settings.h"
+#include "TestServers.h"
+#include "WorkerThread.h"
 #include "platform/LoginStart.h"
 #include "platform/ProgramFolder.h"
+#include "platform/TempFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +33,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+
+#include <curl/curl.h>
 
 #include <memory>
 
@@ -149,6 +154,8 @@ private slots:
     void overlayStaysInTheCornerWhileScrolling();
 
     void droppedPhotosAreProcessedByTheMainProgram();
+    void stoppingMonitorCutsTransfersOff_data();
+    void stoppingMonitorCutsTransfersOff();
 
 private:
     void Open();
@@ -767,6 +774,86 @@ void TestMonitorWindow::droppedPhotosAreProcessedByTheMainProgram()
     QFile jobLog(GetDocumentsFolder() + QStringLiteral("/Quendrasil/Monitor/%1.log").arg(added.Id));
     QVERIFY(jobLog.open(QIODevice::ReadOnly));
     QVERIFY(jobLog.readAll().contains("first.jpg"));
+}
+
+void TestMonitorWindow::stoppingMonitorCutsTransfersOff_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("download");
+    QTest::newRow("Exit during a download") << QStringLiteral("Exit") << true;
+    QTest::newRow("Exit during a listing") << QStringLiteral("Exit") << false;
+    QTest::newRow("Load Settings during a download") << QStringLiteral("Load Settings") << true;
+    QTest::newRow("Load Settings during a listing") << QStringLiteral("Load Settings") << false;
+}
+
+// File > Exit and File > Load Settings while a job downloads from a server that would take
+// minutes, or lists a folder on one that never answers: the transfer is cut off, nothing is
+// handed over or recorded (not even into the newly loaded list), and after Exit the next
+// Monitor takes the photo.
+void TestMonitorWindow::stoppingMonitorCutsTransfersOff()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, download);
+    CTestStallingServer server;
+    const QString problem = server.Start(download, QStringLiteral("/photos/big.jpg"));
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    const QString remote = server.Root() + QStringLiteral("/photos/big.jpg");
+    QTemporaryDir dir;
+    const QString seen = dir.filePath(QStringLiteral("seen"));
+    const QString program = dir.filePath(QStringLiteral("Quendrasil"));
+    const QString downloads = Platform::TempWorkFolder() + QStringLiteral("/Remote-30");
+    QVERIFY(WriteFile(program,
+        QStringLiteral(
+            "#!/bin/sh\ncp \"$1\" '%1.qlr'\nfind '%2' -type f -exec cat {} + > '%1.bytes'\n")
+            .arg(seen, downloads)
+            .toUtf8()));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CMonitorThread::SetMainProgram(program);
+    QVERIFY(WriteFile(JobProfilePath(30),
+        "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<Profile Version=\"3\">\n"
+        "\t<Filters>\n\t</Filters>\n</Profile>\n"));
+    CJob job = MakeJob(30, QStringLiteral("Remote"), 1);
+    job.Port = server.Port();
+    job.Username = CTestFtpServer::User;
+    job.Password = CTestFtpServer::Password;
+    job.Source = QStringLiteral("/photos/");
+    job.Interval = 1;
+    QVERIFY(SaveJobStore({ job }, true));
+    // The list loaded holds the same job, switched off: a thread from before the load must not
+    // write into it.
+    const QString loaded = dir.filePath(QStringLiteral("loaded.xml"));
+    CJob off = job;
+    off.Active = false;
+    QVERIFY(SaveJobStore({ off }, true, loaded));
+
+    Open();
+    QTRY_VERIFY(server.Begun(downloads));
+    if (command == QLatin1String("Load Settings"))
+        user.filePaths = { loaded };
+    ChooseFromMenuBar("menuFile", command);
+    // The thread let go of ends by itself, cut off by the stop rather than by a time-out.
+    QTRY_COMPARE(RunningReleasedThreads(), 0);
+    QCOMPARE(
+        TraceCollector::Count(QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK))), 1);
+    QCOMPARE(TraceCollector::Count(QStringLiteral("Timeout was reached")), 0);
+    QTRY_VERIFY(server.CutOff());
+    QCOMPARE(FilesBelow(downloads), QStringList());
+    QVERIFY(!QFile::exists(seen + QStringLiteral(".qlr")));
+    const CJob stored = Stored().value(0);
+    QCOMPARE(stored.Log, job.Log);
+    QCOMPARE(stored.PicCount, job.PicCount);
+    QCOMPARE(stored.Active, command == QLatin1String("Exit"));
+    if (command != QLatin1String("Exit") || !download)
+        return;
+
+    // The next Monitor takes the photo, which has become small enough to arrive meanwhile.
+    window.reset();
+    QVERIFY(WritePhoto(remote, Qt::red));
+    Open();
+    QTRY_VERIFY_WITH_TIMEOUT(Stored().value(0).PicCount == job.PicCount + 1, 60000);
+    QCOMPARE(ReadFile(seen + QStringLiteral(".bytes")), ReadFile(remote));
+    QCOMPARE(Stored().value(0).Log.last().Path, QStringLiteral("/photos/big.jpg"));
 }
 
 QUENDRASIL_TEST_MAIN(TestMonitorWindow, QApplication)
