@@ -131,6 +131,7 @@ void MainWindow::show()
     const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
     resize(size());
     const bool scriptStart = m_startFileGiven && extension == QLatin1String("qlr");
+    RemoveStaleTemporaryFiles(); // before a script can end the program
     if (m_startFileGiven) {
         Trace("StartLoadingFile");
         DispatchByExtension(path);
@@ -157,8 +158,6 @@ void MainWindow::show()
         : QRect();
     m_checkNew->ScreenCount = int(QGuiApplication::screens().size());
     m_checkNew->show();
-
-    RemoveStaleTemporaryFiles();
 }
 
 void MainWindow::RemoveStaleTemporaryFiles()

@@ -13,6 +13,16 @@ namespace {
 
 const QString FolderPrefix = QStringLiteral("ImageMagick-");
 
+// This process's folder, kept apart from the one a forked child would name.
+QString ownFolder;
+qint64 ownFolderPid = 0;
+
+void RemoveOwnFolder()
+{
+    if (ownFolderPid == QCoreApplication::applicationPid())
+        RemoveFolderTree(ownFolder);
+}
+
 } // namespace
 
 QString PrepareMagickTemporaryFolder()
@@ -25,6 +35,10 @@ QString PrepareMagickTemporaryFolder()
     if (!QDir().mkpath(folder))
         return QString();
     qputenv("MAGICK_TEMPORARY_PATH", QFile::encodeName(folder));
+    if (ownFolder.isEmpty())
+        AtProcessEnd(RemoveOwnFolder);
+    ownFolder = folder;
+    ownFolderPid = QCoreApplication::applicationPid();
     return folder;
 }
 
@@ -41,18 +55,7 @@ void RemoveStaleMagickFiles(const std::function<void(const QString &name)> &remo
         const qint64 pid = name.mid(FolderPrefix.size()).toLongLong(&isNumber);
         if (!isNumber || pid == QCoreApplication::applicationPid() || IsProcessAlive(pid))
             continue;
-        QDir folder(workFolder.filePath(name));
-        // ImageMagick's swap files, and the delegate table, guard link, time-out markers and
-        // stop file that the image engine keeps beside them.
-        const QStringList files
-            = folder.entryList({ QStringLiteral("magick-*"), QStringLiteral("delegates.xml"),
-                                   QStringLiteral("guard"), QStringLiteral("guard-*") },
-                QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &file : files) {
-            if (folder.remove(file) && removed)
-                removed(file);
-        }
-        workFolder.rmdir(name);
+        RemoveFolderTree(workFolder.filePath(name), removed);
     }
 }
 

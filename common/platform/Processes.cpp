@@ -9,10 +9,48 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <csignal>
+#include <mutex>
 #include <unistd.h>
 
 namespace Platform {
+
+namespace {
+
+// Plain values only: they must still be there when exit() runs the handlers, after the
+// program's other statics may be gone.
+constexpr int MaxEndHandlers = 8;
+std::mutex endHandlersLock;
+void (*endHandlers[MaxEndHandlers])() = {};
+int endHandlerCount = 0; // guarded by endHandlersLock
+
+void RunEndHandlers()
+{
+    while (true) {
+        void (*handler)() = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(endHandlersLock);
+            if (endHandlerCount == 0)
+                return;
+            handler = endHandlers[--endHandlerCount];
+        }
+        handler();
+    }
+}
+
+} // namespace
+
+void AtProcessEnd(void (*handler)())
+{
+    std::lock_guard<std::mutex> lock(endHandlersLock);
+    static const bool registered = std::atexit(RunEndHandlers) == 0;
+    if (!registered || endHandlerCount == MaxEndHandlers) {
+        LogMessage(QStringLiteral("Platform::AtProcessEnd"), QStringLiteral("! no room"));
+        return;
+    }
+    endHandlers[endHandlerCount++] = handler;
+}
 
 bool StartDetachedProgram(const QString &path)
 {
@@ -65,6 +103,7 @@ int EndChildProcesses(const QString &program)
 
 void ExitProcessNow(int code)
 {
+    RunEndHandlers();
     std::fflush(nullptr);
     ::_exit(code);
 }

@@ -16,8 +16,13 @@ bool IsProcessAlive(qint64 pid);
 // end (SIGTERM). Returns how many were asked.
 int EndChildProcesses(const QString &program);
 
+// Runs `handler` once as the process ends: when main returns or exit() is called, and in
+// ExitProcessNow. The handlers registered last run first.
+void AtProcessEnd(void (*handler)());
+
 // Ends the process at once with `code`, without running the event loop's shutdown: the
-// standard streams are flushed first. Callers stop their own threads before.
+// AtProcessEnd handlers run and the standard streams are flushed first. Callers stop their own
+// threads before.
 [[noreturn]] void ExitProcessNow(int code);
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #include "TestServers.h"
 
+#include "TestEnvironment.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -62,6 +63,26 @@ void EndWithThisTest(QProcess &process)
         if (::getppid() != test)
             ::_exit(1);
     });
+}
+
+CIdleProcess::~CIdleProcess()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool CIdleProcess::Start()
+{
+    EndWithThisTest(m_process);
+    m_process.start(QStringLiteral("sleep"), { QStringLiteral("3600") });
+    m_pid = m_process.waitForStarted() ? m_process.processId() : 0;
+    return m_pid > 0;
+}
+
+qint64 EndedProcessId()
+{
+    CIdleProcess ended;
+    return ended.Start() ? ended.Pid() : 0;
 }
 
 quint16 FreeLoopbackPort()
@@ -231,6 +252,7 @@ QString CTestSshServer::Start()
             (m_user + QLatin1Char(':') + Password() + QLatin1Char('\n')).toUtf8())
         != 0)
         return QStringLiteral("chpasswd failed");
+    RemoveWhenThisTestEnds(m_folder.path());
     const QString key = m_folder.filePath(QStringLiteral("host_key"));
     if (RunTool(QStringLiteral("/usr/bin/ssh-keygen"),
             { QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),

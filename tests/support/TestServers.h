@@ -13,6 +13,22 @@
 // Servers also keep their output out of the test's own streams, which CTest waits on.
 void EndWithThisTest(QProcess &process);
 
+// A process that idles until it is destroyed: an id of a process that runs.
+class CIdleProcess
+{
+public:
+    ~CIdleProcess();
+    bool Start();
+    qint64 Pid() const { return m_pid; }
+
+private:
+    QProcess m_process;
+    qint64 m_pid = 0;
+};
+
+// The id of a process that has ended; 0 when none could be started.
+qint64 EndedProcessId();
+
 quint16 FreeLoopbackPort(); // a port nobody listens on right now
 bool LoopbackPortAnswers(quint16 port);
 

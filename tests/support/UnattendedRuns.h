@@ -1,5 +1,8 @@
 #pragma once
 
+#include "guard/HelperGuardFiles.h"
+#include "platform/ProgramFolder.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,21 @@ inline bool WriteFileAtBytes(const QByteArray &path, const QByteArray &bytes)
         return false;
     const bool written = ::write(file, bytes.constData(), size_t(bytes.size())) == bytes.size();
     return ::close(file) == 0 && written;
+}
+
+// Fills `folder` as a process's private ImageMagick folder is filled when it ends: the image
+// engine's delegate table, guard link and stop file, a guard's time-out marker and
+// ImageMagick's swap files.
+inline bool FillLikeTheImageEngine(const QString &folder)
+{
+    const QByteArray base = QFile::encodeName(folder) + '/';
+    const QByteArray guard = QFile::encodeName(Platform::HelperGuardPath());
+    return WriteFileAtBytes(base + "delegates.xml", "<delegatemap/>")
+        && ::symlink(guard.constData(), (base + "guard").constData()) == 0
+        && WriteFileAtBytes(base + HelperStopFileName, QByteArray())
+        && WriteFileAtBytes(base + "guard-timeout-0123456789abcdef", QByteArray())
+        && WriteFileAtBytes(base + "magick-AbCd1234", QByteArray(4096, 'x'))
+        && WriteFileAtBytes(base + "magick-EfGh5678.pam", QByteArray());
 }
 
 // A "Silent" script that runs a folder search ("folder/pattern") into `out` as PNG.

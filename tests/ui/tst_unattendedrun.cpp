@@ -1,9 +1,10 @@
-#include "TestServers.h"
 #include "TestMain.h"
+#include "TestServers.h"
 
 #include "Folders.h"
 #include "Settings.h"
 #include "UnattendedRuns.h"
+#include "platform/TempFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -43,12 +44,22 @@ private slots:
     void initTestCase();
     void silentScriptOverAMixedFolderEndsInTime();
     void killedProgramLeavesNoHelper();
+    void scriptRunLeavesNoFolderOfItsOwn();
+    void startRemovesFoldersOfEndedRunsOnly();
 
 private:
     QString Program() const
     {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/Quendrasil");
     }
+    // The private ImageMagick folder of the program with process id `pid`.
+    static QString MagickFolder(qint64 pid)
+    {
+        return Platform::TempWorkFolder() + QStringLiteral("/ImageMagick-%1").arg(pid);
+    }
+    // Runs the program on a script over one photo to its end; its process id, 0 when it did
+    // not end well.
+    qint64 RunSmallScript();
     QString folder;
 };
 
@@ -90,6 +101,7 @@ void TestUnattendedRun::silentScriptOverAMixedFolderEndsInTime()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(RunningHelpers(pid), 0);
+    QVERIFY(!QFileInfo::exists(MagickFolder(pid)));
 
     QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
         QStringList({ QStringLiteral("good1.png"), QStringLiteral("good2.png") }));
@@ -129,6 +141,65 @@ void TestUnattendedRun::killedProgramLeavesNoHelper()
     QVERIFY(program.waitForFinished(30000));
     QTRY_COMPARE_WITH_TIMEOUT(RunningHelpers(pid), 0, 30000);
     qInfo("The helpers ended %lld ms after the program was killed", clock.elapsed());
+}
+
+qint64 TestUnattendedRun::RunSmallScript()
+{
+    const QString small = folder + QStringLiteral("/small");
+    if (!QDir().mkpath(small)
+        || !WriteFileAtBytes(QFile::encodeName(small) + "/one.jpg", PhotoBytes("JPG", Qt::red)))
+        return 0;
+    const QString out = folder + QStringLiteral("/small-out");
+    const QString script = folder + QStringLiteral("/small.qlr");
+    if (!WriteFileAtBytes(QFile::encodeName(script),
+            SilentSearchScript(small + QStringLiteral("/*.jpg"), out, false)))
+        return 0;
+    QDir(out).removeRecursively();
+
+    QProcess program;
+    EndWithThisTest(program);
+    program.start(Program(), { script });
+    if (!program.waitForStarted())
+        return 0;
+    const qint64 pid = program.processId();
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit
+        || program.exitCode() != 0 || !QFile::exists(out + QStringLiteral("/one.png")))
+        return 0;
+    return pid;
+}
+
+void TestUnattendedRun::scriptRunLeavesNoFolderOfItsOwn()
+{
+    const qint64 pid = RunSmallScript();
+    QVERIFY(pid > 0);
+    QVERIFY(QFileInfo(Platform::TempWorkFolder()).isDir());
+    QVERIFY(!QFileInfo::exists(MagickFolder(pid)));
+}
+
+// Monitor starts the program on scripts again and again: each start clears what ended runs
+// left (killed ones keep their folder), and never touches the folder of a run going on.
+void TestUnattendedRun::startRemovesFoldersOfEndedRunsOnly()
+{
+    CIdleProcess live;
+    QVERIFY(live.Start());
+    const qint64 ended = EndedProcessId();
+    QVERIFY(ended > 0);
+    const QString stale = MagickFolder(ended);
+    const QString running = MagickFolder(live.Pid());
+    for (const QString &planted : { stale, running }) {
+        QVERIFY(QDir().mkpath(planted));
+        QVERIFY(FillLikeTheImageEngine(planted));
+        // A delegate table whose writing was cut short.
+        QVERIFY(WriteFileAtBytes(QFile::encodeName(planted) + "/delegates.xml.aB3dE6", "<"));
+    }
+    const QStringList runningFiles
+        = QDir(running).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+    QVERIFY(RunSmallScript() > 0);
+    QVERIFY(!QFileInfo::exists(stale));
+    QCOMPARE(QDir(running).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+        runningFiles);
+    QVERIFY(QDir(running).removeRecursively());
 }
 
 QUENDRASIL_TEST_MAIN(TestUnattendedRun, QCoreApplication)

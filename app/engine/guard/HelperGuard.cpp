@@ -8,7 +8,9 @@
 //   the command in <marker folder> and exits with 124;
 // - ends the group when the program (<owner pid>) ends, or when the guard is asked to end
 //   (SIGTERM, or the stop file in <marker folder>: the program stops a run), leaving the
-//   marker too; while the stop file is there, a guard that starts runs no helper.
+//   marker too; while the stop file is there, a guard that starts runs no helper;
+// - ends the group, and runs no helper, once <marker folder> is gone: the program removes it
+//   with the stop file inside as it ends.
 // ImageMagick runs a failed PostScript read once more with " -c showpage" appended; the
 // marker makes that second run fail at once instead of taking the whole time again.
 
@@ -113,7 +115,7 @@ int main(int argc, char **argv)
         return TimedOutCode;
     }
     const std::string stopFile = std::string(markerFolder) + '/' + HelperStopFileName;
-    if (Exists(stopFile))
+    if (Exists(stopFile) || !Exists(markerFolder))
         return EndedCode;
 
     timespec started {};
@@ -159,6 +161,8 @@ int main(int argc, char **argv)
             return EndGroup(child, EndedCode);
         if (Exists(stopFile))
             return EndGroup(child, EndedCode, marker);
+        if (!Exists(markerFolder))
+            return EndGroup(child, EndedCode);
 
         long waitNs = CheckIntervalNs;
         if (limit > 0) {
