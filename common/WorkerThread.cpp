@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include <QPair>
 
+#include <algorithm>
+
 bool CWorkerThread::wait(QDeadlineTimer deadline)
 {
     if (!QThread::wait(deadline))
@@ -109,8 +111,11 @@ bool EndReleasedThreads(QDeadlineTimer deadline)
     return allEnded;
 }
 
-int RunningReleasedThreads()
+int RunningReleasedThreads(const char *className)
 {
     QMutexLocker locker(&releasedLock);
-    return int(released.size());
+    if (!className)
+        return int(released.size());
+    return int(std::count_if(released.cbegin(), released.cend(),
+        [className](const auto &entry) { return entry.second->inherits(className); }));
 }

@@ -47,5 +47,6 @@ void ReleaseThread(QThread *thread);
 // then ends at once (Platform::ExitProcessNow) instead of destroying what they may still use.
 bool EndReleasedThreads(QDeadlineTimer deadline);
 
-// Released threads that have not ended yet.
-int RunningReleasedThreads();
+// Released threads that have not ended yet; only those of the class `className` (or derived
+// from it) when one is named.
+int RunningReleasedThreads(const char *className = nullptr);

@@ -167,6 +167,8 @@ void CDialogRename::ControlChanged()
 
 void CDialogRename::accept()
 {
+    // A late answer must not change the working set once the dialog has closed.
+    dateReader->Forget();
     SRenameOptions &saved = Profile->RenameOptions;
     saved.FilenameFormat = form->editKeywords->text();
     saved.ChangeCase = form->comboChangeCasesTo->currentIndex();
@@ -186,6 +188,7 @@ void CDialogRename::accept()
 
 void CDialogRename::reject()
 {
+    dateReader->Forget();
     // The saved set is untouched; the preview's edits leave the working set.
     Profile->RenameSettings.ApplyOptions(Profile->RenameOptions);
     QDialog::reject();

@@ -21,9 +21,6 @@ class CFilterPage : public QWidget, public CFilterUI
 public:
     CFilterPage(QWidget *parent, int filterId);
 
-    // A change waits for its save (the pause after a control change).
-    bool SavePending() const { return timer.isActive(); }
-
     // Ordinary delays between a control's change and the save.
     static constexpr int QuickDelayMs = 500; // check boxes, lists, colours, steps
     static constexpr int SlowDelayMs = 1000; // sliders, spin boxes

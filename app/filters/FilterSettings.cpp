@@ -141,7 +141,8 @@ bool CFilterSettings::Prepare()
     // Until the sample has been read the page shows what it shows for an unreadable one.
     page->TakeSampleInfo(nullptr);
     LoadOpeningRecord();
-    if (!samplePhoto.pathName.isEmpty())
+    sampleRead = samplePhoto.pathName.isEmpty();
+    if (!sampleRead)
         sampleReader->Ask(samplePhoto.pathName);
     // A drop-down list is never narrower than its longest choice in this language (a row of
     // the page would squeeze it otherwise). The page column is 240 wide, wider only where this
@@ -171,19 +172,25 @@ void CFilterSettings::LoadOpeningRecord()
         page->Load(record, true);
     else
         page->Initialize();
+    opened = record;
+    page->Save(opened);
 }
 
 void CFilterSettings::TakeSample(const SPhotoInfo &info)
 {
-    if (!page || info.path != samplePhoto.pathName || !info.readable)
+    if (!page || info.path != samplePhoto.pathName)
+        return;
+    sampleRead = true;
+    if (!info.readable)
         return;
     page->TakeSampleInfo(&info.properties);
     if (!page->UsesSample())
         return;
     // Untouched, the page opens afresh, as it would have with the sample known; after the
     // user's first edits it keeps them and only fits them to the sample.
-    const bool edited = history.Count() > 1 || (history.Count() == 1 && page->SavePending());
-    if (!edited) {
+    SFilterRecord current = record;
+    page->Save(current);
+    if (current == opened) {
         history.Clear();
         history.quiet = false;
         form->buttonUndo->setEnabled(false);
@@ -191,8 +198,8 @@ void CFilterSettings::TakeSample(const SPhotoInfo &info)
         LoadOpeningRecord();
         return;
     }
-    SFilterRecord current = record;
-    page->Save(current);
+    // The values stay: no state of their own.
+    history.quiet = true;
     page->Load(current, true);
 }
 

@@ -47,6 +47,8 @@ public:
     SImageRecord samplePhoto;
 
     CFilterPage *Page() const { return page; }
+    // The sample has been read and the page fitted to it (at once without a sample).
+    bool SampleRead() const { return sampleRead; }
     CControlImage *FilteredPreview() const;
     CControlImage *OriginalPreview() const;
     const CFilterStatesList &History() const { return history; }
@@ -93,4 +95,6 @@ private:
     SFilterRecord latest; // the latest record from an edit in the filtered preview
     QTimer updateTimer;
     CPhotoInfoReader *sampleReader; // reads the sample's size off the window's thread
+    SFilterRecord opened; // the page's values as it opened, before any edit
+    bool sampleRead = false;
 };

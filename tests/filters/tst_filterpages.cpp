@@ -382,6 +382,7 @@ void TestFilterPages::OpenOnSample(CFilterSettings &dialog, const SFilterRecord 
     QVERIFY(dialog.Prepare());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(dialog.SampleRead());
     auto *overlay = Child<QLabel>(&dialog, "viewWatermark");
     QTRY_VERIFY_WITH_TIMEOUT(dialog.FilteredPreview()->imageLoaded && overlay->isVisible(), 20000);
     QTRY_COMPARE(dialog.History().Count(), 1);
@@ -1411,6 +1412,7 @@ void TestFilterPages::editRightBeforeADragIsKept()
     QVERIFY(dialog.Prepare());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(dialog.SampleRead());
     CControlImage *preview = dialog.FilteredPreview();
     auto *overlay = Child<QLabel>(&dialog, "viewWatermark");
     QTRY_VERIFY_WITH_TIMEOUT(preview->imageLoaded && overlay->isVisible(), 20000);
@@ -1463,6 +1465,7 @@ void TestFilterPages::dragInThePreviewIsOneUndoStep()
     QVERIFY(dialog.Prepare());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(dialog.SampleRead());
     CControlImage *preview = dialog.FilteredPreview();
     auto *overlay = Child<QLabel>(&dialog, "viewWatermark");
     QTRY_VERIFY_WITH_TIMEOUT(preview->imageLoaded && overlay->isVisible(), 20000);
@@ -1988,6 +1991,7 @@ void TestFilterPages::dateDragMovesTheStampInPercent()
     QVERIFY(dialog.Prepare());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(dialog.SampleRead());
     CControlImage *preview = dialog.FilteredPreview();
     auto *overlay = Child<QLabel>(&dialog, "viewWatermark");
     QTRY_VERIFY_WITH_TIMEOUT(preview->imageLoaded && overlay->isVisible(), 20000);
@@ -2209,6 +2213,7 @@ void TestFilterPages::watermarkTextFollowsTheMouse()
     QVERIFY(dialog.Prepare());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(dialog.SampleRead());
     CControlImage *preview = dialog.FilteredPreview();
     auto *overlay = Child<QLabel>(&dialog, "viewWatermark");
     QTRY_VERIFY_WITH_TIMEOUT(preview->imageLoaded && overlay->isVisible(), 20000);

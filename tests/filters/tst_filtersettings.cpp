@@ -2,6 +2,7 @@
 #include "ScriptedUser.h"
 #include "TestMain.h"
 
+#include "../engine/ReadHold.h"
 #include "../engine/TestPhotos.h"
 
 #include "ControlImage.h"
@@ -18,6 +19,7 @@
 #include <QCommandLinkButton>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -70,6 +72,8 @@ private slots:
     void previewSwitchIsRemembered();
     void helpKeyOpensTheFiltersPage();
     void sampleResolutionPerCentimetreReadsPerInch();
+    void sampleReadLateFitsAnUntouchedPageOnly_data();
+    void sampleReadLateFitsAnUntouchedPageOnly();
 
 private:
     std::unique_ptr<CFilterSettings> Open(const SFilterRecord &record, const QString &sample);
@@ -112,7 +116,8 @@ std::unique_ptr<CFilterSettings> TestFilterSettings::Open(
     if (!dialog->Prepare())
         return nullptr;
     dialog->show();
-    if (!QTest::qWaitForWindowExposed(dialog.get()))
+    if (!QTest::qWaitForWindowExposed(dialog.get())
+        || !QTest::qWaitFor([&]() { return dialog->SampleRead(); }, EventTimeoutMs))
         return nullptr;
     return dialog;
 }
@@ -293,6 +298,57 @@ void TestFilterSettings::sampleResolutionPerCentimetreReadsPerInch()
     QCOMPARE(none.width, quint64(0));
     QCOMPARE(none.aspect, 1.0);
     QCOMPARE(none.xDpi, 72);
+}
+
+void TestFilterSettings::sampleReadLateFitsAnUntouchedPageOnly_data()
+{
+    QTest::addColumn<QString>("typed"); // into the width before the sample is read
+    QTest::addColumn<double>("width"); // afterwards
+    QTest::addColumn<int>("states");
+    QTest::newRow("untouched: the defaults of the sample") << QString() << 84.0 << 1;
+    QTest::newRow("typed first: the typed width stays") << QStringLiteral("33") << 33.0 << 2;
+}
+
+// The sample's size comes from a read off the window's thread, here held as a slow disk holds
+// it: until then the page is the one an unreadable sample gives.
+void TestFilterSettings::sampleReadLateFitsAnUntouchedPageOnly()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, width);
+    QFETCH(int, states);
+    CReadHold hold;
+    hold.Hold(photo);
+    SFilterRecord fresh;
+    fresh.id = FilterId::Resize;
+    fresh.name = QStringLiteral("Resize");
+    fresh.active = true;
+    CFilterSettings dialog;
+    dialog.record = fresh;
+    dialog.samplePhoto.pathName = photo;
+    QVERIFY(dialog.Prepare());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *size = Child<QLabel>(&dialog, "textOriginalSize");
+    auto *spin = Child<QAbstractSpinBox>(&dialog, "spinWidth");
+    QVERIFY(!dialog.SampleRead());
+    QVERIFY(size->text().endsWith(QStringLiteral(" 0 x 0")));
+    if (!typed.isEmpty()) {
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(spin, typed);
+        QTRY_COMPARE(dialog.History().Count(), 2); // the edit is a state of its own
+    }
+    hold.Release();
+    QTRY_VERIFY(dialog.SampleRead());
+    QVERIFY2(size->text().endsWith(QStringLiteral(" 120 x 80")), qPrintable(size->text()));
+    SFilterRecord saved;
+    QTRY_VERIFY([&]() {
+        dialog.Page()->Save(saved);
+        return saved.numbers[ResizeSlot::Width] == width;
+    }());
+    QTRY_COMPARE(dialog.History().Count(), states);
+    QVERIFY(hold.WindowThreadReads().isEmpty());
+    dialog.reject();
 }
 
 QUENDRASIL_TEST_MAIN_WITH(TestFilterSettings, QApplication, InitializeImageEngine)

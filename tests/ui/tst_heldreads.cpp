@@ -1,6 +1,7 @@
 #include "ImageEngineSetup.h"
 #include "MainWindowUser.h"
 #include "UnattendedRuns.h"
+#include "../engine/ReadHold.h"
 #include "../engine/TestPhotos.h"
 
 #include "DialogRename.h"
@@ -17,11 +18,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
 #include <QPlainTextEdit>
-#include <QSet>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
 
@@ -35,85 +33,7 @@ namespace {
 constexpr qint64 HangMs = 20000;
 // Longer than any wait of these tests: a window that waits for a helper fails them.
 constexpr int HelperSeconds = 120;
-// A held read lets go by itself after this, so that a window waiting for it fails the test
-// instead of hanging it.
-constexpr qint64 HoldLimitMs = 60000;
-
 const QByteArray EndlessPostScript = "%!PS\n{} loop\n";
-
-// Holds the reads of chosen photos on the threads that make them, as a slow disk would, and
-// notes every read made on the window's thread, which must be none.
-class CReadHold
-{
-public:
-    CReadHold()
-    {
-        SetPhotoReadHook([this](const QString &path) { Read(path); });
-    }
-    ~CReadHold()
-    {
-        Release();
-        SetPhotoReadHook({});
-    }
-    void Hold(const QString &path)
-    {
-        QMutexLocker locker(&lock);
-        held.insert(path);
-    }
-    void Release()
-    {
-        QMutexLocker locker(&lock);
-        held.clear();
-        released.wakeAll();
-    }
-    QStringList WindowThreadReads() const
-    {
-        QMutexLocker locker(&lock);
-        return windowReads;
-    }
-    bool Outwaited() const
-    {
-        QMutexLocker locker(&lock);
-        return outwaited;
-    }
-    int Waiting() const
-    {
-        QMutexLocker locker(&lock);
-        return waiting;
-    }
-    void Clear()
-    {
-        QMutexLocker locker(&lock);
-        windowReads.clear();
-        outwaited = false;
-    }
-
-private:
-    void Read(const QString &path)
-    {
-        QMutexLocker locker(&lock);
-        if (QThread::currentThread() == qApp->thread()) {
-            windowReads << path;
-            return;
-        }
-        const QDeadlineTimer deadline(HoldLimitMs);
-        ++waiting;
-        while (held.contains(path)) {
-            if (!released.wait(&lock, deadline)) {
-                outwaited = true;
-                break;
-            }
-        }
-        --waiting;
-    }
-
-    mutable QMutex lock;
-    QWaitCondition released;
-    QSet<QString> held;
-    QStringList windowReads;
-    bool outwaited = false;
-    int waiting = 0;
-};
 
 // A timer of the window's own; the longest the window's thread went without serving it.
 class CStallWatch

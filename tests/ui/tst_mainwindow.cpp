@@ -12,6 +12,7 @@
 #include "DialogProfileSelection.h"
 #include "DialogSaveProject.h"
 #include "FilterIds.h"
+#include "FilterSettings.h"
 #include "FiltersEnum.h"
 #include "Folders.h"
 #include "ListFilters.h"
@@ -767,6 +768,8 @@ void TestMainWindow::AddFilter(
         QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Ok")), Qt::LeftButton);
     };
     user.dialogSteps << [onPage](QDialog *settings) {
+        // As a user sees the photo's size before typing a size of its own.
+        QTRY_VERIFY(qobject_cast<CFilterSettings *>(settings)->SampleRead());
         onPage(settings);
         auto *box = settings->findChild<QDialogButtonBox *>();
         QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -1124,8 +1127,8 @@ void TestMainWindow::quittingDuringAConnectionTestDoesNotWaitForIt()
     QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!window->isVisible());
     window.reset(); // as the program deletes its window once the event loop is over
-    QCOMPARE(RunningReleasedThreads(), 1);
-    QTRY_COMPARE(RunningReleasedThreads(), 0);
+    QCOMPARE(RunningReleasedThreads("CUploadThread"), 1);
+    QTRY_COMPARE(RunningReleasedThreads("CUploadThread"), 0);
 }
 
 QUENDRASIL_TEST_MAIN_WITH(TestMainWindow, QApplication, InitializeImageEngine)
