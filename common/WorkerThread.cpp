@@ -4,7 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QPair>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -30,11 +30,14 @@ void CWorkerThread::run()
 
 namespace {
 
-// The released threads that still run, each under a number of its own: a late "finished"
-// names its thread by number, since a new thread may have taken the old one's address.
+// The released threads that still run. A timer of the GUI thread looks for ended ones: a
+// connection to QThread::finished would make Qt look at the thread object from the ending
+// thread itself, after the last moment a join can see.
 QMutex releasedLock;
-QList<QPair<quint64, QThread *>> released; // guarded by releasedLock
-quint64 lastReleaseNumber = 0; // guarded by releasedLock
+QList<QThread *> released; // guarded by releasedLock
+QTimer *reaper = nullptr; // GUI thread only
+
+constexpr int ReapEveryMs = 100;
 
 bool Join(QThread *thread, QDeadlineTimer deadline)
 {
@@ -43,14 +46,29 @@ bool Join(QThread *thread, QDeadlineTimer deadline)
     return thread->wait(deadline);
 }
 
-QThread *TakeReleased(quint64 number)
+void JoinAndDelete(QThread *thread)
 {
-    QMutexLocker locker(&releasedLock);
-    for (qsizetype i = 0; i < released.size(); ++i) {
-        if (released.at(i).first == number)
-            return released.takeAt(i).second;
+    Join(thread, QDeadlineTimer(QDeadlineTimer::Forever));
+    delete thread;
+}
+
+// Deletes the released threads that have ended; stops looking once none is left.
+void ReapEnded()
+{
+    QList<QThread *> ended;
+    bool left = false;
+    {
+        QMutexLocker locker(&releasedLock);
+        for (qsizetype i = released.size() - 1; i >= 0; --i) {
+            if (released.at(i)->isFinished())
+                ended.append(released.takeAt(i));
+        }
+        left = !released.isEmpty();
     }
-    return nullptr;
+    for (QThread *thread : std::as_const(ended))
+        JoinAndDelete(thread);
+    if (!left && reaper)
+        reaper->stop();
 }
 
 } // namespace
@@ -60,53 +78,43 @@ void ReleaseThread(QThread *thread)
     if (!thread)
         return;
     if (thread->isFinished() || !thread->isRunning()) {
-        Join(thread, QDeadlineTimer(QDeadlineTimer::Forever));
-        delete thread;
+        JoinAndDelete(thread);
         return;
     }
     // A parent's destructor would delete the thread while it runs.
     thread->setParent(nullptr);
-    quint64 number;
     {
         QMutexLocker locker(&releasedLock);
-        number = ++lastReleaseNumber;
-        released.append({ number, thread });
+        released.append(thread);
     }
-    // Delivered in the thread's own (the caller's) thread once run() has returned; joining
-    // is then quick.
-    QObject::connect(
-        thread, &QThread::finished, QCoreApplication::instance(),
-        [number]() {
-            if (QThread *ended = TakeReleased(number)) {
-                Join(ended, QDeadlineTimer(QDeadlineTimer::Forever));
-                delete ended;
-            }
-        },
-        Qt::QueuedConnection);
-    // It may have ended before the connection was made.
-    if (thread->isFinished()) {
-        if (QThread *ended = TakeReleased(number)) {
-            Join(ended, QDeadlineTimer(QDeadlineTimer::Forever));
-            delete ended;
-        }
+    if (!reaper) {
+        reaper = new QTimer(QCoreApplication::instance());
+        QObject::connect(reaper, &QTimer::timeout, &ReapEnded);
     }
+    if (!reaper->isActive())
+        reaper->start(ReapEveryMs);
 }
 
 bool EndReleasedThreads(QDeadlineTimer deadline)
 {
-    QList<QPair<quint64, QThread *>> running;
+    QList<QThread *> running;
     {
         QMutexLocker locker(&releasedLock);
         running = released;
     }
     bool allEnded = true;
-    for (const auto &[number, thread] : std::as_const(running)) {
+    for (QThread *thread : std::as_const(running)) {
         if (!Join(thread, deadline)) {
             allEnded = false;
             continue;
         }
-        if (QThread *ended = TakeReleased(number))
-            delete ended;
+        bool taken = false;
+        {
+            QMutexLocker locker(&releasedLock);
+            taken = released.removeOne(thread);
+        }
+        if (taken)
+            delete thread;
     }
     return allEnded;
 }
@@ -117,5 +125,5 @@ int RunningReleasedThreads(const char *className)
     if (!className)
         return int(released.size());
     return int(std::count_if(released.cbegin(), released.cend(),
-        [className](const auto &entry) { return entry.second->inherits(className); }));
+        [className](const QThread *thread) { return thread->inherits(className); }));
 }

@@ -37,9 +37,9 @@ private:
 
 // Lets go of a thread that has been asked to stop, without waiting for it: a window never
 // waits for a thread that may be reading a slow file or waiting for a server. A thread that has
-// ended (or never started) is deleted at once; one that still runs loses its parent and deletes
-// itself once it ends. It must own, or share, everything it still touches. Call it on the
-// thread that created `thread` (the GUI thread), which must run an event loop afterwards.
+// ended (or never started) is deleted at once; one that still runs loses its parent and is
+// deleted on the GUI thread soon after it ends. It must own, or share, everything it still
+// touches. GUI thread only; its event loop deletes the threads.
 void ReleaseThread(QThread *thread);
 
 // For the end of a program: waits until `deadline` for the released threads that still run and
@@ -47,6 +47,6 @@ void ReleaseThread(QThread *thread);
 // then ends at once (Platform::ExitProcessNow) instead of destroying what they may still use.
 bool EndReleasedThreads(QDeadlineTimer deadline);
 
-// Released threads that have not ended yet; only those of the class `className` (or derived
+// Released threads not deleted yet (still running, or just ended); only those of the class `className` (or derived
 // from it) when one is named.
 int RunningReleasedThreads(const char *className = nullptr);

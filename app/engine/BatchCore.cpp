@@ -551,11 +551,12 @@ void CBatchCore::FinishedThreadUpload(int uploadedFilesCount)
     EndRun();
 }
 
-void CBatchCore::FinishedEmail(SEmailMessage message)
+void CBatchCore::FinishedEmail(const SEmailMessage &message)
 {
     if (!m_uploading)
         return;
-    // Sent as run()'s last statement; joining is quick.
+    // Sent as run()'s last statement; joining is quick, and hands the message over before it
+    // is read.
     m_uploadThread->wait();
     m_uploading = false;
     if (message.aborted) {

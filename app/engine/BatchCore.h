@@ -144,7 +144,7 @@ private slots:
     void OnTimer();
     void ProgressImageUpload(double speed);
     void FinishedThreadUpload(int uploadedFilesCount);
-    void FinishedEmail(SEmailMessage message);
+    void FinishedEmail(const SEmailMessage &message);
 
 private:
     bool Unattended() const;

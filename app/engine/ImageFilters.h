@@ -6,10 +6,12 @@
 
 #include <Magick++.h>
 
+#include <QDateTime>
 #include <QRect>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // Applies one step of the filter chain to one decoded photo. Every CImageManager owns one, so
 // each batch worker and each preview has its own; only the side-image cache, which locks
@@ -53,6 +55,9 @@ public:
     SImageProperties properties;
     int imageIndex = 0; // the photo's sequence number in the run
     QString sourcePath; // "/" separators
+    // The source file's modification time when the owner knows it (a window's preview, which
+    // never looks at the file itself); unset, the file is looked at.
+    std::optional<QDateTime> sourceModified;
     // The target is the photo at this fraction of its size (a preview drawn at the size
     // shown): sizes in pixels are multiplied by it, so the result is the full-size one
     // scaled. Resize's width and height, Simple Border's sides (rounded to whole pixels) and

@@ -19,6 +19,8 @@ SPhotoInfo ReadPhoto(const QString &path, CPhotoInfoReader::ERead what, CImageMa
         info.fileSize = file.size();
         info.modified = file.lastModified();
     }
+    if (what == CPhotoInfoReader::ERead::Picture && info.fileSize >= 0)
+        info.picture = QImage(path);
     if (what == CPhotoInfoReader::ERead::Header && info.fileSize >= 0 && !manager.progress.abort) {
         info.readable = manager.Ping(path);
         if (info.readable)
@@ -109,8 +111,10 @@ void CPhotoInfoReader::Take(quint64 number, const SPhotoInfo &info)
 {
     if (number != m_asked || !m_running)
         return;
-    QThread *thread = m_running;
+    auto *thread = static_cast<CPhotoInfoThread *>(m_running);
     m_running = nullptr;
+    // The answer is the thread's last act: joining is quick, and hands its work over.
+    thread->wait();
     ReleaseThread(thread);
     emit Answered(info);
 }

@@ -3,6 +3,7 @@
 #include "ImageProperties.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -17,11 +18,12 @@ struct SPhotoInfo
     SImageProperties properties;
     qint64 fileSize = -1; // bytes of a regular file; -1 when there is none
     QDateTime modified; // the file's modification time; invalid when there is none
+    QImage picture; // ERead::Picture: the file as Qt reads it (a logo); null when it cannot
 };
 Q_DECLARE_METATYPE(SPhotoInfo)
 
-// Reads photos' headers (size, resolution, metadata) or only their files' size off the
-// window's thread: the file may sit on a slow mount, and for many formats ImageMagick's ping
+// Reads photos' headers (size, resolution, metadata), only their files' facts, or small
+// pictures (a logo) off the window's thread: the file may sit on a slow mount, and for many formats ImageMagick's ping
 // decodes the whole photo. Ask() starts a read in a thread of its own; the answer comes by the
 // queued Answered() in the thread that asked. Asking again, Forget() and the destruction of
 // the reader drop the answer of the earlier read, ask it to stop, and never wait for it: it
@@ -31,7 +33,8 @@ class CPhotoInfoReader : public QObject
     Q_OBJECT
 
 public:
-    enum class ERead { Header, FileOnly };
+    // The photo's header; only the file's size and time; the whole file as a Qt picture.
+    enum class ERead { Header, FileOnly, Picture };
 
     explicit CPhotoInfoReader(QObject *parent = nullptr);
     ~CPhotoInfoReader() override;

@@ -443,7 +443,8 @@ bool GetAnchorRect(QRect &rect, int anchor, double photoWidth, double photoHeigh
 }
 
 bool FormatDate(QString &text, const QString &sourcePath, const QString &exifDate, int shown,
-    int dateLayout, int timeLayout, int separator, const QString &offset, const QDateTime &now)
+    int dateLayout, int timeLayout, int separator, const QString &offset, const QDateTime &now,
+    const std::optional<QDateTime> &fileModified)
 {
     text.clear();
     if (shown < 0 || shown > 5 || dateLayout < 0 || dateLayout > 11 || timeLayout < 0
@@ -456,7 +457,8 @@ bool FormatDate(QString &text, const QString &sourcePath, const QString &exifDat
     if (shown <= 2) {
         moment = ExifMoment(exifDate);
         if (!moment.isValid()) {
-            const QDateTime modified = QFileInfo(sourcePath).lastModified();
+            const QDateTime modified
+                = fileModified ? *fileModified : QFileInfo(sourcePath).lastModified();
             if (!modified.isValid())
                 return false;
             moment = WallClock(modified);
@@ -691,7 +693,7 @@ bool UpdateDate(QImage &image, QRect &rect, const QString &exifDate, const SFilt
 
     QString text;
     if (!FormatDate(text, filters.sourcePath, exifDate, shown, dateLayout, timeLayout, separator,
-            record.texts[DateSlot::Correction]))
+            record.texts[DateSlot::Correction], QDateTime(), filters.sourceModified))
         return Fail(DateTag, QStringLiteral("No date can be formed for ") + filters.sourcePath);
 
     QBrush brush(WithAlpha(colour, AlphaOf(*transparency)));

@@ -29,6 +29,8 @@
 
 #include <Magick++.h>
 
+#include <optional>
+
 // Fills sourcePath and the five path parts the way CImageFilters::Apply works them out, for a
 // preview that calls the Update functions without running Apply.
 void SetSourcePath(CImageFilters &filters, const QString &sourcePath);
@@ -46,14 +48,15 @@ QString ExpandWatermarkKeywords(const QString &text, const CImageFilters &filter
     double marginX, double marginY, double width, double height);
 
 // The Date's text. `shown` 0-2 stamps the photo's moment (the EXIF "YYYY:MM:DD HH:MM:SS"
-// text, or the file's modification time when that is empty or names no real moment), 3-5
+// text, or the file's modification time when that is empty or names no real moment: the one
+// given in `fileModified`, else the file's as it is now), 3-5
 // the moment `now` (the current time when `now` is invalid). `offset` is the 21-character
 // correction "+YYYY+MM+DD +hh+mm+ss". False when a layout is outside the page's lists, the
 // file time is needed but unavailable, or the corrected year is before year 1. A separator
 // outside its list (0 " ", 1 "-", 2 "/", 3 ".", 4 ",") is the page's default, ",".
 [[nodiscard]] bool FormatDate(QString &text, const QString &sourcePath, const QString &exifDate,
     int shown, int dateLayout, int timeLayout, int separator, const QString &offset,
-    const QDateTime &now = QDateTime());
+    const QDateTime &now = QDateTime(), const std::optional<QDateTime> &fileModified = {});
 
 // The Comment: the image of the text and its place on the photo (caller's pixels, moved by
 // the drag offset). The path parts for the keywords come from `filters`.

@@ -67,3 +67,6 @@ bool LoadImage(CSideImageCache &cache, Magick::Image &target, const QString &pat
 // Qt cannot read the logo file.
 bool UpdateWatermarkLogo(QImage &logo, QRect &rectangle, const SFilterRecord &record,
     int photoWidth, int photoHeight, double scale, double pixelRatio);
+// The same with the logo file as already read (`picture`, null when it could not be).
+bool UpdateWatermarkLogo(QImage &logo, QRect &rectangle, const SFilterRecord &record,
+    QImage picture, int photoWidth, int photoHeight, double scale, double pixelRatio);

@@ -9,6 +9,7 @@
 #include "FilterIds.h"
 #include "ImageCache.h"
 #include "ImageConversion.h"
+#include "PhotoInfoReader.h"
 #include "PreviewFilters.h"
 #include "ThemeNotifier.h"
 #include "Trace.h"
@@ -37,6 +38,7 @@ CControlImage::CControlImage(QWidget *parent)
     , profile(CUserProfile::instance())
     , imageCache(CImageCache::instance())
     , thread(new CControlImageThread)
+    , logoReader(new CPhotoInfoReader(this))
 {
     RegisterFilterRecordType();
     setFrameShape(QFrame::NoFrame);
@@ -62,6 +64,12 @@ CControlImage::CControlImage(QWidget *parent)
         [this](const QString &text) { profile->SetStatusText(text); }, Qt::QueuedConnection);
     connect(CThemeNotifier::instance(), &CThemeNotifier::ThemeChanged, this,
         &CControlImage::ThemeChanged, Qt::UniqueConnection);
+    connect(logoReader, &CPhotoInfoReader::Answered, this, [this](const SPhotoInfo &info) {
+        if (info.path != logoPath)
+            return;
+        logoPicture = info.picture;
+        UpdateView();
+    });
     thread->start(QThread::InheritPriority);
 }
 
@@ -326,6 +334,7 @@ void CControlImage::Showup()
     zoomTarget = result.zoom;
     zoom = zoomTarget;
     viewOrigin = result.viewOrigin;
+    shownModified = result.sourceModified;
     // The thread fits a photo whose size a filter changed, or that was not sized here.
     fitZoom = ComputeFitZoom();
     UpdateView();

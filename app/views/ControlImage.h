@@ -4,6 +4,8 @@
 #include "FilterRecord.h"
 #include "ImageManager.h"
 
+#include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -12,6 +14,7 @@
 #include <QString>
 
 class CImageCache;
+class CPhotoInfoReader;
 class CUserProfile;
 class QLabel;
 
@@ -161,6 +164,11 @@ private:
     // Let go, not waited for, when the view goes: it may be in a long read.
     CControlImageThread *thread;
     QString lastPath;
+    QDateTime shownModified; // the shown photo's file time, from its render
+    // The watermark logo the overlay draws, read off the window's thread.
+    CPhotoInfoReader *logoReader;
+    QString logoPath;
+    QImage logoPicture;
     QPoint viewOrigin;
     QPoint dragStart;
     QSize viewSize;

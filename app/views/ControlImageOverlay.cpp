@@ -11,6 +11,7 @@
 #include "FilterSlots.h"
 #include "StoredValues.h"
 #include "ImageConversion.h"
+#include "PhotoInfoReader.h"
 #include "TextAnnotations.h"
 #include "UserProfile.h"
 #include "WatermarkOverlays.h"
@@ -145,6 +146,8 @@ bool CControlImage::DrawOverlay(
     const int displayHeight = displaySize.height();
     SetSourcePath(overlayFilters, previewPath);
     overlayFilters.properties = imageFiltered.properties;
+    // The file's time came with the render: the overlay never looks at the file.
+    overlayFilters.sourceModified = shownModified;
     QImage image;
     bool marks = false;
     bool handles = false;
@@ -179,13 +182,24 @@ bool CControlImage::DrawOverlay(
         marks = true;
         break;
     }
-    case FilterId::WatermarkLogo:
-        if (!UpdateWatermarkLogo(
-                image, rect, record, displayWidth, displayHeight, displayScale, ratio))
+    case FilterId::WatermarkLogo: {
+        // The logo file is read off the window's thread; until then nothing is drawn.
+        SWatermarkLogoSettings logo;
+        const QString path = ReadWatermarkLogoSettings(record, logo) ? logo.path : QString();
+        if (path != logoPath) {
+            logoPath = path;
+            logoPicture = QImage();
+            logoReader->Forget();
+            if (!path.isEmpty())
+                logoReader->Ask(path, CPhotoInfoReader::ERead::Picture);
+        }
+        if (!UpdateWatermarkLogo(image, rect, record, logoPicture, displayWidth, displayHeight,
+                displayScale, ratio))
             return false;
         rect.translate(imageOffset);
         marks = true;
         break;
+    }
     case FilterId::Crop: {
         rect = CImageFilters::UpdateCrop(record, displayWidth, displayHeight, displayScale);
         image = QImage(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -217,6 +217,7 @@ bool CControlImageThread::TakeResult(SResult &result)
     result.imageResized = imageResized;
     result.viewOrigin = m_resultOrigin;
     result.zoom = m_resultZoom;
+    result.sourceModified = m_resultModified;
     return true;
 }
 
@@ -327,6 +328,8 @@ CControlImageThread::EOutcome CControlImageThread::ThreadOpStartPreview(
     };
 
     int done = ResumeFromMemo(request, active);
+    if (done >= 0)
+        m_sourceModified = m_memo.fileModified;
     if (fitsRead && done >= 0)
         fitToPhoto(request);
     // The view asks for the very picture it was last given (the other view's chain changed,
@@ -356,6 +359,7 @@ CControlImageThread::EOutcome CControlImageThread::ThreadOpStartPreview(
             read = work.Read(request.path);
         }
         progress->readResult = read;
+        m_sourceModified = file.lastModified();
         if (!work.image.isValid())
             LogMessage(PreviewTag, QStringLiteral("- Image is invalid!"));
         if (Superseded(served))
@@ -801,6 +805,7 @@ void CControlImageThread::Publish(quint64 served, const CImageManager *filtered,
         imageResized = resized;
         m_resultOrigin = request.viewOrigin;
         m_resultZoom = request.zoomTarget;
+        m_resultModified = m_sourceModified;
         m_resultRequest = served;
         valid = imageFiltered.image.isValid() && imageResized.image.isValid();
     }

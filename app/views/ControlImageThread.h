@@ -53,6 +53,7 @@ public:
         CImageManager imageResized; // scaled to `zoom`
         QPoint viewOrigin;
         double zoom = 0.0;
+        QDateTime sourceModified; // the photo file's modification time as it was read
     };
 
     CControlImageThread();
@@ -153,6 +154,7 @@ private:
     CImageManager imageResized;
     QPoint m_resultOrigin;
     double m_resultZoom = 0.0;
+    QDateTime m_resultModified;
     quint64 m_resultRequest = 0;
     quint64 m_failedRequest = 0;
 
@@ -167,6 +169,9 @@ private:
     bool m_shownValid = false;
     // The picture published was rendered at the size shown: a zoom renders at full size.
     bool m_shownAtViewSize = false;
+    // The modification time of the photo file being rendered, for the date stamp's overlay.
+    // Render thread only.
+    QDateTime m_sourceModified;
 
     // The last render's photo as read and its chain's results after each step, so that a
     // change to one filter renders from the result before it. Render thread only.

@@ -5,13 +5,13 @@
 #include "ImageEngineSetup.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 // A held read lets go by itself after this, so that a window waiting for it fails the test
 // instead of hanging it.
@@ -33,33 +33,33 @@ public:
     }
     void Hold(const QString &path)
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         held.insert(path);
     }
     void Release()
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         held.clear();
-        released.wakeAll();
+        released.notify_all();
     }
     QStringList WindowThreadReads() const
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         return windowReads;
     }
     bool Outwaited() const
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         return outwaited;
     }
     int Waiting() const
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         return waiting;
     }
     void Clear()
     {
-        QMutexLocker locker(&lock);
+        std::lock_guard<std::mutex> locker(lock);
         windowReads.clear();
         outwaited = false;
     }
@@ -67,24 +67,20 @@ public:
 private:
     void Read(const QString &path)
     {
-        QMutexLocker locker(&lock);
+        std::unique_lock<std::mutex> locker(lock);
         if (QThread::currentThread() == qApp->thread()) {
             windowReads << path;
             return;
         }
-        const QDeadlineTimer deadline(HoldLimitMs);
         ++waiting;
-        while (held.contains(path)) {
-            if (!released.wait(&lock, deadline)) {
-                outwaited = true;
-                break;
-            }
-        }
+        if (!released.wait_for(locker, std::chrono::milliseconds(HoldLimitMs),
+                [&]() { return !held.contains(path); }))
+            outwaited = true;
         --waiting;
     }
 
-    mutable QMutex lock;
-    QWaitCondition released;
+    mutable std::mutex lock;
+    std::condition_variable released;
     QSet<QString> held;
     QStringList windowReads;
     bool outwaited = false;

@@ -1,6 +1,7 @@
 #include "ImageEngineSetup.h"
 #include "OpenFileChooser.h"
 #include "ScriptedUser.h"
+#include "../engine/ReadHold.h"
 #include "TestMain.h"
 
 #include "ColorPicker.h"
@@ -323,6 +324,7 @@ private slots:
     void portraitMaskFieldFollowsTheChoice();
     void dragMovesTheTextOrLogo_data();
     void dragMovesTheTextOrLogo();
+    void logoOverlayWaitsForItsFile();
 
 private:
     // A page as the dialog builds it, on the named sample (empty: no photo).
@@ -2576,6 +2578,35 @@ void TestFilterPages::dragMovesTheTextOrLogo()
     for (int slot = 3; slot < stored.numberCount; ++slot)
         QCOMPARE(saved.numbers[slot], stored.numbers[slot]);
     QCOMPARE(TextsOf(saved), TextsOf(stored));
+    CUserProfile::instance()->CurrentPhotoPath.clear();
+}
+
+// The logo's file, on a slow disk here, is read off the window's thread: the overlay comes when
+// it has been read.
+void TestFilterPages::logoOverlayWaitsForItsFile()
+{
+    QImage logo(120, 60, QImage::Format_ARGB32);
+    logo.fill(QColor(20, 160, 40));
+    const QString logoPath = root.filePath(QStringLiteral("slow-logo.png"));
+    QVERIFY(logo.save(logoPath, "PNG"));
+    CReadHold hold;
+    hold.Hold(logoPath);
+    const QString photo = samples.value(QStringLiteral("800x600"));
+    CUserProfile::instance()->CurrentPhotoPath = photo;
+    CFilterSettings dialog;
+    dialog.record = Record(LogoId, { 0, 50, 40, 100, 0, 0 }, { logoPath });
+    dialog.samplePhoto.pathName = photo;
+    QVERIFY(dialog.Prepare());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *overlay = Child<QLabel>(&dialog, "viewWatermark");
+    QTRY_VERIFY(dialog.FilteredPreview()->imageLoaded);
+    QTRY_VERIFY(hold.Waiting() > 0);
+    QVERIFY(!overlay->isVisible());
+    hold.Release();
+    QTRY_VERIFY(overlay->isVisible());
+    QVERIFY(!overlay->size().isEmpty());
+    QVERIFY(hold.WindowThreadReads().isEmpty());
     CUserProfile::instance()->CurrentPhotoPath.clear();
 }
 
