@@ -1,7 +1,7 @@
 #pragma once
 
-// What the tests of the main window share: a user who answers its modal windows, a photo and
-// the paste that adds photos to Step 1.
+// What the tests of the main window share: a user who answers its modal windows, a photo, the
+// paste that adds photos to Step 1 and the choice of a filter in Step 2's picker.
 
 #include "ScriptedUser.h"
 #include "TestMain.h"
@@ -95,4 +95,15 @@ inline void PastePhotos(MainWindow &window, const QList<QUrl> &urls)
     photos->setFocus();
     QTest::keyClick(photos, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE(photos->count(), before + int(urls.size()));
+}
+
+// Chooses `filter` in Step 2's filter picker with the mouse, then OK.
+inline void PickFilter(QDialog *picker, const QString &filter)
+{
+    auto *list = picker->findChild<QListWidget *>(QStringLiteral("listFilters"));
+    QListWidgetItem *item = list->findItems(filter, Qt::MatchExactly).value(0);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Ok")), Qt::LeftButton);
 }

@@ -148,15 +148,7 @@ std::unique_ptr<MainWindow> TestHeldReads::MakeWindow()
 void TestHeldReads::OpenFilterPage(
     MainWindow &window, const QString &filter, const std::function<void(QDialog *)> &onPage)
 {
-    user.dialogSteps << [filter](QDialog *picker) {
-        auto *list = picker->findChild<QListWidget *>(QStringLiteral("listFilters"));
-        QListWidgetItem *item = list->findItems(filter, Qt::MatchExactly).value(0);
-        QVERIFY(item);
-        list->scrollToItem(item);
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Ok")), Qt::LeftButton);
-    };
+    user.dialogSteps << [filter](QDialog *picker) { PickFilter(picker, filter); };
     user.dialogSteps << [onPage](QDialog *settings) {
         onPage(settings);
         QTest::keyClick(settings, Qt::Key_Escape);

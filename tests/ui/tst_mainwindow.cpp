@@ -758,15 +758,7 @@ void TestMainWindow::AddFilter(
     MainWindow &window, const QString &filter, const std::function<void(QWidget *)> &onPage)
 {
     const qsizetype before = CListFilters::instance()->Count();
-    user.dialogSteps << [filter](QDialog *picker) {
-        auto *list = picker->findChild<QListWidget *>(QStringLiteral("listFilters"));
-        QListWidgetItem *item = list->findItems(filter, Qt::MatchExactly).value(0);
-        QVERIFY(item);
-        list->scrollToItem(item);
-        QTest::mouseClick(
-            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        QTest::mouseClick(picker->findChild<QPushButton *>(QStringLiteral("Ok")), Qt::LeftButton);
-    };
+    user.dialogSteps << [filter](QDialog *picker) { PickFilter(picker, filter); };
     user.dialogSteps << [onPage](QDialog *settings) {
         // As a user sees the photo's size before typing a size of its own.
         QTRY_VERIFY(qobject_cast<CFilterSettings *>(settings)->SampleRead());
