@@ -130,6 +130,8 @@ bool CFilterSettings::Prepare()
     if (!page)
         return false;
     connect(page, &CFilterPage::SaveState, this, &CFilterSettings::SaveState, Qt::QueuedConnection);
+    // Counted as saved at once, as taken when delivered: the difference is still on its way.
+    connect(page, &CFilterPage::SaveState, this, [this]() { ++statesSaved; });
     form->widgetFilter->layout()->addWidget(page);
     form->widgetFilter->layout()->setContentsMargins(page->contentsMargins());
     form->widgetFilter->setMaximumWidth(QWIDGETSIZE_MAX);
@@ -191,6 +193,8 @@ void CFilterSettings::TakeSample(const SPhotoInfo &info)
     SFilterRecord current = record;
     page->Save(current);
     if (current == opened) {
+        // States of the page as it was before are dropped, also those still on their way.
+        statesToDrop = statesSaved - statesTaken;
         history.Clear();
         history.quiet = false;
         form->buttonUndo->setEnabled(false);
@@ -322,6 +326,11 @@ void CFilterSettings::on_buttonRedo_clicked()
 
 void CFilterSettings::SaveState(SFilterRecord settings)
 {
+    ++statesTaken;
+    if (statesToDrop > 0) {
+        --statesToDrop;
+        return;
+    }
     if (history.quiet) {
         history.quiet = false;
         return;
