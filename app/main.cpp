@@ -9,13 +9,6 @@
 #include "platform/MagickTemp.h"
 #include "platform/Processes.h"
 
-namespace {
-
-// How long the end of the program gives threads that were asked to stop.
-constexpr qint64 ReleasedThreadsGraceMs = 2000;
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     LogMessage(QStringLiteral("main"));

@@ -42,6 +42,9 @@ private:
 // touches. GUI thread only; its event loop deletes the threads.
 void ReleaseThread(QThread *thread);
 
+// What the end of a program gives the threads it let go of.
+constexpr qint64 ReleasedThreadsGraceMs = 2000;
+
 // For the end of a program: waits until `deadline` for the released threads that still run and
 // deletes those that end. False when some still run (a read that does not return): the program
 // then ends at once (Platform::ExitProcessNow) instead of destroying what they may still use.

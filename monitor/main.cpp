@@ -10,9 +10,6 @@
 
 namespace {
 
-// How long the end of the program gives threads that were asked to stop.
-constexpr qint64 ReleasedThreadsGraceMs = 2000;
-
 // Monitor's application object: one running copy per user; events go their usual way.
 class NativeLookingApplication : public SingleApplication
 {

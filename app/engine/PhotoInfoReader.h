@@ -41,9 +41,6 @@ public:
 
     void Ask(const QString &path, ERead what = ERead::Header);
     void Forget();
-    // A read was asked and has not answered yet.
-    bool Pending() const { return m_running != nullptr; }
-
     // The same read on the calling thread, for tools and tests; never on a window's thread.
     static SPhotoInfo ReadNow(const QString &path, ERead what = ERead::Header);
 

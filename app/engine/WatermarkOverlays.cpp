@@ -178,15 +178,6 @@ bool LoadImage(CSideImageCache &cache, Magick::Image &target, const QString &pat
 }
 
 bool UpdateWatermarkLogo(QImage &logo, QRect &rectangle, const SFilterRecord &record,
-    int photoWidth, int photoHeight, double scale, double pixelRatio)
-{
-    SWatermarkLogoSettings settings;
-    return UpdateWatermarkLogo(logo, rectangle, record,
-        ReadWatermarkLogoSettings(record, settings) ? QImage(settings.path) : QImage(), photoWidth,
-        photoHeight, scale, pixelRatio);
-}
-
-bool UpdateWatermarkLogo(QImage &logo, QRect &rectangle, const SFilterRecord &record,
     QImage picture, int photoWidth, int photoHeight, double scale, double pixelRatio)
 {
     logo = QImage();

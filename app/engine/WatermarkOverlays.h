@@ -59,14 +59,12 @@ bool LoadImage(CSideImageCache &cache, Magick::Image &target, const QString &pat
     bool applyTransparency, double transparency);
 
 // The preview's logo drawn with Qt, any thread: `logo` becomes the turned, scaled and faded
-// logo and `rectangle` its place on the shown photo (photoWidth x photoHeight, in the caller's
-// pixels; `scale` is shown pixels per photo pixel). With a pixelRatio above 1 the logo is drawn
-// at device resolution (and carries that ratio) while the rectangle stays in logical pixels.
-// A logo scaled to nothing gives a null image and an empty rectangle at its anchor. False, with
+// `picture` (the record's logo file as the caller read it, null when it could not be) and
+// `rectangle` its place on the shown photo (photoWidth x photoHeight, in the caller's pixels;
+// `scale` is shown pixels per photo pixel). With a pixelRatio above 1 the logo is drawn at
+// device resolution (and carries that ratio) while the rectangle stays in logical pixels. A
+// logo scaled to nothing gives a null image and an empty rectangle at its anchor. False, with
 // a null image and rectangle, when the record holds values the settings page does not offer or
-// Qt cannot read the logo file.
-bool UpdateWatermarkLogo(QImage &logo, QRect &rectangle, const SFilterRecord &record,
-    int photoWidth, int photoHeight, double scale, double pixelRatio);
-// The same with the logo file as already read (`picture`, null when it could not be).
+// the picture is null.
 bool UpdateWatermarkLogo(QImage &logo, QRect &rectangle, const SFilterRecord &record,
     QImage picture, int photoWidth, int photoHeight, double scale, double pixelRatio);

@@ -169,6 +169,12 @@ bool ApplyTo(Magick::Image &photo, const SFilterRecord &record)
 
 Q_DECLARE_METATYPE(Pixel)
 
+// The logo file as the preview reads it, off the window's thread.
+QImage LogoFile(const SFilterRecord &record)
+{
+    return QImage(record.texts[WatermarkLogoSlot::LogoPath]);
+}
+
 class TestWatermark : public QObject
 {
     Q_OBJECT
@@ -592,7 +598,8 @@ void TestWatermark::previewPlacesTheLogoLikeTheBatch()
 
     QImage logo;
     QRect rectangle;
-    QVERIFY(UpdateWatermarkLogo(logo, rectangle, record, 100, 60, scale, pixelRatio));
+    QVERIFY(UpdateWatermarkLogo(
+        logo, rectangle, record, LogoFile(record), 100, 60, scale, pixelRatio));
     QCOMPARE(rectangle, expected);
     if (imageSize.isEmpty()) {
         QVERIFY(logo.isNull());
@@ -611,11 +618,13 @@ void TestWatermark::previewFailsWithoutALogo()
     QImage logo(4, 4, QImage::Format_ARGB32);
     QRect rectangle(1, 2, 3, 4);
     const QString missing = folder.filePath(QStringLiteral("gone.png"));
-    QVERIFY(!UpdateWatermarkLogo(logo, rectangle, LogoRecord(missing, 8, 0, 0), 100, 60, 1, 1));
+    const SFilterRecord gone = LogoRecord(missing, 8, 0, 0);
+    QVERIFY(!UpdateWatermarkLogo(logo, rectangle, gone, LogoFile(gone), 100, 60, 1, 1));
     QVERIFY(logo.isNull());
     QCOMPARE(rectangle, QRect());
-    QVERIFY(
-        !UpdateWatermarkLogo(logo, rectangle, LogoRecord(redLogo, 8, 0, 0, 1001), 100, 60, 1, 1));
+    const SFilterRecord outOfRange = LogoRecord(redLogo, 8, 0, 0, 1001);
+    QVERIFY(!UpdateWatermarkLogo(
+        logo, rectangle, outOfRange, LogoFile(outOfRange), 100, 60, 1, 1));
 }
 
 QUENDRASIL_TEST_MAIN_WITH(TestWatermark, QGuiApplication, InitializeImageEngine)

@@ -11,6 +11,7 @@
 #include "DialogSaveProject.h"
 #include "MainPanel1.h"
 #include "MainWindow.h"
+#include "Settings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -76,6 +77,19 @@ protected:
         return true;
     }
 };
+
+// Settings under which the window's start waits for no person and starts no other program; the
+// run writes its log.
+inline void SettleStartSettings()
+{
+    WriteSettingInt(QString::fromLatin1(SettingsKey::ShowStartupWizard), 0);
+    WriteSettingInt(QString::fromLatin1(SettingsKey::MonitorLaunch), 0);
+    WriteSettingInt(QString::fromLatin1(SettingsKey::CheckNewAutoCheck), 0);
+    WriteSettingInt(QString::fromLatin1(SettingsKey::WriteBatchLog), 1);
+    WriteSettingInt(QStringLiteral("GUI/MainWindow.ShowTipAfterProfile"), 0);
+    // The invitation after every third start's first run would wait for a click.
+    WriteSettingInt(QStringLiteral("GUI/DialogSocial.Show"), 0);
+}
 
 inline QString WritePhoto(const QString &path)
 {

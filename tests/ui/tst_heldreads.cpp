@@ -105,12 +105,7 @@ private:
 void TestHeldReads::initTestCase()
 {
     QVERIFY(root.isValid());
-    WriteSettingInt(QString::fromLatin1(SettingsKey::ShowStartupWizard), 0);
-    WriteSettingInt(QString::fromLatin1(SettingsKey::MonitorLaunch), 0);
-    WriteSettingInt(QString::fromLatin1(SettingsKey::CheckNewAutoCheck), 0);
-    WriteSettingInt(QString::fromLatin1(SettingsKey::WriteBatchLog), 1);
-    WriteSettingInt(QStringLiteral("GUI/MainWindow.ShowTipAfterProfile"), 0);
-    WriteSettingInt(QStringLiteral("GUI/DialogSocial.Show"), 0);
+    SettleStartSettings();
     CMainPanel2::SetRenameDialogRunner(&CDialogRename::Run);
     qApp->installEventFilter(&user);
     MainWindow::SetExitHandler([this](int code) { exitCodes << code; });

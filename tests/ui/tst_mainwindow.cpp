@@ -119,14 +119,7 @@ private:
 void TestMainWindow::initTestCase()
 {
     QVERIFY(root.isValid());
-    // Nothing that would wait for a person or start another program at start-up.
-    WriteSettingInt(QString::fromLatin1(SettingsKey::ShowStartupWizard), 0);
-    WriteSettingInt(QString::fromLatin1(SettingsKey::MonitorLaunch), 0);
-    WriteSettingInt(QString::fromLatin1(SettingsKey::CheckNewAutoCheck), 0);
-    WriteSettingInt(QString::fromLatin1(SettingsKey::WriteBatchLog), 1);
-    WriteSettingInt(QStringLiteral("GUI/MainWindow.ShowTipAfterProfile"), 0);
-    // The invitation after every third start's first run would wait for a click.
-    WriteSettingInt(QStringLiteral("GUI/DialogSocial.Show"), 0);
+    SettleStartSettings();
     qApp->installEventFilter(&user);
     MainWindow::SetExitHandler([this](int code) { exitCodes << code; });
     Platform::SetLocalPathOpener([this](const QString &path) {
