@@ -100,7 +100,8 @@ void TestUnattendedRun::silentScriptOverAMixedFolderEndsInTime()
     QVERIFY(program.waitForFinished(120000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(RunningHelpers(pid), 0);
+    // A preview's helper is not waited for at the end: its guard ends it, told by the stop.
+    QTRY_COMPARE(RunningHelpers(pid), 0);
     QVERIFY(!QFileInfo::exists(MagickFolder(pid)));
 
     QCOMPARE(QDir(out).entryList(QDir::Files, QDir::Name),
