@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,7 +36,8 @@ namespace {
 // thread itself, after the last moment a join can see.
 QMutex releasedLock;
 QList<QThread *> released; // guarded by releasedLock
-QTimer *reaper = nullptr; // GUI thread only
+// GUI thread only. Owned by the application, so it goes with it: a later release makes another.
+QPointer<QTimer> reaper;
 
 constexpr int ReapEveryMs = 100;
 

@@ -44,19 +44,7 @@ QString PrepareMagickTemporaryFolder()
 
 void RemoveStaleMagickFiles(const std::function<void(const QString &name)> &removed)
 {
-    const QString work = TempWorkFolder();
-    if (work.isEmpty())
-        return;
-    const QDir workFolder(work);
-    const QStringList folders
-        = workFolder.entryList({ FolderPrefix + QLatin1Char('*') }, QDir::Dirs | QDir::NoSymLinks);
-    for (const QString &name : folders) {
-        bool isNumber = false;
-        const qint64 pid = name.mid(FolderPrefix.size()).toLongLong(&isNumber);
-        if (!isNumber || pid == QCoreApplication::applicationPid() || IsProcessAlive(pid))
-            continue;
-        RemoveFolderTree(workFolder.filePath(name), removed);
-    }
+    RemoveStaleProcessFolders(FolderPrefix.chopped(1), removed);
 }
 
 } // namespace Platform

@@ -104,7 +104,15 @@ int EndChildProcesses(const QString &program)
 void ExitProcessNow(int code)
 {
     RunEndHandlers();
-    std::fflush(nullptr);
+    // Only the streams the program writes its trace and messages to, and only when no thread
+    // holds them: fflush(nullptr) would take the lock of every stream, among them one a reader
+    // thread holds inside a read that never returns (a file on a dead mount).
+    for (FILE *stream : { stdout, stderr }) {
+        if (::ftrylockfile(stream) != 0)
+            continue;
+        ::fflush_unlocked(stream);
+        ::funlockfile(stream);
+    }
     ::_exit(code);
 }
 

@@ -21,8 +21,9 @@ int EndChildProcesses(const QString &program);
 void AtProcessEnd(void (*handler)());
 
 // Ends the process at once with `code`, without running the event loop's shutdown: the
-// AtProcessEnd handlers run and the standard streams are flushed first. Callers stop their own
-// threads before.
+// AtProcessEnd handlers run and standard output and error are flushed first (unless another
+// thread holds them); no other lock a stuck thread may hold is taken. Callers ask their own
+// threads to stop before.
 [[noreturn]] void ExitProcessNow(int code);
 
 } // namespace Platform

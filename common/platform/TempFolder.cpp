@@ -1,9 +1,12 @@
 #include "TempFolder.h"
 
+#include "Processes.h"
 #include "Trace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <vector>
 
 namespace Platform {
@@ -109,6 +113,65 @@ QString TempWorkFolder()
     if ((info.st_mode & 0777) != 0700 && chmod(native.constData(), 0700) != 0)
         return Refuse(path, QStringLiteral("Cannot make private"));
     return path;
+}
+
+namespace {
+
+// Inside a folder its owner left for the user.
+const char *const KeptMarker = ".kept";
+
+std::atomic<int> processFolderCount { 0 };
+
+} // namespace
+
+QString MakeProcessFolder(const QString &kind)
+{
+    const QString work = TempWorkFolder();
+    if (work.isEmpty())
+        return QString();
+    const QString prefix = work + QLatin1Char('/') + kind + QLatin1Char('-')
+        + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
+    // A folder of that name may be left from an ended process that had our pid.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString folder = prefix + QString::number(++processFolderCount);
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) == 0)
+            return folder;
+        if (errno != EEXIST) {
+            LogMessage(QStringLiteral("Platform::MakeProcessFolder"),
+                QStringLiteral("Cannot create %1 (%2)").arg(folder, QString::fromLocal8Bit(strerror(errno))));
+            return QString();
+        }
+    }
+    return QString();
+}
+
+bool KeepProcessFolder(const QString &folder)
+{
+    QFile marker(folder + QLatin1Char('/') + QLatin1String(KeptMarker));
+    return marker.open(QIODevice::WriteOnly);
+}
+
+void RemoveStaleProcessFolders(const QString &kind, const RemovedFile &removed)
+{
+    const QString work = TempWorkFolder();
+    if (work.isEmpty())
+        return;
+    const QDir workFolder(work);
+    const QString prefix = kind + QLatin1Char('-');
+    const QStringList folders = workFolder.entryList(
+        { prefix + QLatin1Char('*') }, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString &name : folders) {
+        bool isNumber = false;
+        const qint64 pid
+            = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || pid == QCoreApplication::applicationPid()
+            || IsProcessAlive(pid))
+            continue;
+        const QString folder = workFolder.filePath(name);
+        if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(KeptMarker)))
+            continue;
+        RemoveFolderTree(folder, removed);
+    }
 }
 
 } // namespace Platform

@@ -18,4 +18,21 @@ QString TempWorkFolder();
 bool RemoveFolderTree(
     const QString &path, const std::function<void(const QString &name)> &removed = {});
 
+// A fresh folder of this process inside the work folder, "<kind>-<pid>-<n>" (n counts the
+// process's folders of that kind), so that what one use writes (a batch run's temporary
+// output, a watch thread's downloads) never meets what another wrote, and so that a later
+// start can tell the folders of ended processes. Empty when it cannot be made (the trace says
+// why).
+QString MakeProcessFolder(const QString &kind);
+
+// Marks a process folder to be kept after its process ends: files in it were left for the
+// user (RemoveStaleProcessFolders passes it by).
+bool KeepProcessFolder(const QString &folder);
+
+// Removes the folders of the kind `kind` ("<kind>-<pid>" or "<kind>-<pid>-...") that processes
+// no longer running left in the work folder, with everything in them, except those marked
+// kept. `removed` hears the path, relative to its folder, of each file removed.
+void RemoveStaleProcessFolders(
+    const QString &kind, const std::function<void(const QString &name)> &removed = {});
+
 } // namespace Platform

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 // A held read lets go by itself after this, so that a window waiting for it fails the test
@@ -18,13 +19,14 @@
 inline constexpr qint64 HoldLimitMs = 60000;
 
 // Holds the reads of chosen photos on the threads that make them, as a slow disk would, and
-// notes every read made on the window's thread, which must be none.
+// notes every read made on the window's thread, which must be none. A reader may still be
+// inside the hook when the hold goes: the state it uses is shared with the hook.
 class CReadHold
 {
 public:
     CReadHold()
     {
-        SetPhotoReadHook([this](const QString &path) { Read(path); });
+        SetPhotoReadHook([state = state](const QString &path) { state->Read(path); });
     }
     ~CReadHold()
     {
@@ -33,57 +35,60 @@ public:
     }
     void Hold(const QString &path)
     {
-        std::lock_guard<std::mutex> locker(lock);
-        held.insert(path);
+        std::lock_guard<std::mutex> locker(state->lock);
+        state->held.insert(path);
     }
     void Release()
     {
-        std::lock_guard<std::mutex> locker(lock);
-        held.clear();
-        released.notify_all();
+        std::lock_guard<std::mutex> locker(state->lock);
+        state->held.clear();
+        state->released.notify_all();
     }
     QStringList WindowThreadReads() const
     {
-        std::lock_guard<std::mutex> locker(lock);
-        return windowReads;
+        std::lock_guard<std::mutex> locker(state->lock);
+        return state->windowReads;
     }
     bool Outwaited() const
     {
-        std::lock_guard<std::mutex> locker(lock);
-        return outwaited;
+        std::lock_guard<std::mutex> locker(state->lock);
+        return state->outwaited;
     }
     int Waiting() const
     {
-        std::lock_guard<std::mutex> locker(lock);
-        return waiting;
+        std::lock_guard<std::mutex> locker(state->lock);
+        return state->waiting;
     }
     void Clear()
     {
-        std::lock_guard<std::mutex> locker(lock);
-        windowReads.clear();
-        outwaited = false;
+        std::lock_guard<std::mutex> locker(state->lock);
+        state->windowReads.clear();
+        state->outwaited = false;
     }
 
 private:
-    void Read(const QString &path)
+    struct SState
     {
-        std::unique_lock<std::mutex> locker(lock);
-        if (QThread::currentThread() == qApp->thread()) {
-            windowReads << path;
-            return;
+        void Read(const QString &path)
+        {
+            std::unique_lock<std::mutex> locker(lock);
+            if (QThread::currentThread() == qApp->thread()) {
+                windowReads << path;
+                return;
+            }
+            ++waiting;
+            if (!released.wait_for(locker, std::chrono::milliseconds(HoldLimitMs),
+                    [&]() { return !held.contains(path); }))
+                outwaited = true;
+            --waiting;
         }
-        ++waiting;
-        if (!released.wait_for(locker, std::chrono::milliseconds(HoldLimitMs),
-                [&]() { return !held.contains(path); }))
-            outwaited = true;
-        --waiting;
-    }
 
-    mutable std::mutex lock;
-    std::condition_variable released;
-    QSet<QString> held;
-    QStringList windowReads;
-    bool outwaited = false;
-    int waiting = 0;
+        std::mutex lock; // guards the rest
+        std::condition_variable released;
+        QSet<QString> held;
+        QStringList windowReads;
+        bool outwaited = false;
+        int waiting = 0;
+    };
+    const std::shared_ptr<SState> state = std::make_shared<SState>();
 };
-

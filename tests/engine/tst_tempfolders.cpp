@@ -61,6 +61,7 @@ private slots:
     void magickFolderGoesWithTheProcess();
     void staleMagickFoldersGoLiveOnesStay_data();
     void staleMagickFoldersGoLiveOnesStay();
+    void runFoldersAreFreshAndGoOnlyWhenStale();
     void guardRunsNoHelperOnceTheFolderIsGone_data();
     void guardRunsNoHelperOnceTheFolderIsGone();
 
@@ -195,6 +196,42 @@ void TestTempFolders::staleMagickFoldersGoLiveOnesStay()
                      QDir::Name),
         liveBefore);
     QVERIFY(QFileInfo(liveFolder + QStringLiteral("/guard")).isSymLink());
+}
+
+// A run's temporary output folder: each run gets an empty one of its own; those of ended
+// processes go at the next start, unless their files were kept for the user.
+void TestTempFolders::runFoldersAreFreshAndGoOnlyWhenStale()
+{
+    CIdleProcess live;
+    QVERIFY(live.Start());
+    const qint64 ended = EndedProcessId();
+    QVERIFY(ended > 0);
+    const QString work = WorkFolder();
+    const qint64 self = QCoreApplication::applicationPid();
+    const auto folder = [&work](qint64 pid, int n, const char *kind = "Run") {
+        return QStringLiteral("%1/%2-%3-%4").arg(work, QLatin1String(kind)).arg(pid).arg(n);
+    };
+    const QString stale = folder(ended, 1);
+    const QString kept = folder(ended, 2);
+    const QString running = folder(live.Pid(), 1);
+    const QString otherKind = folder(ended, 1, "Watch");
+    const QString leftWithOurPid = folder(self, 1);
+    for (const QString &planted : { stale, kept, running, otherKind, leftWithOurPid }) {
+        QVERIFY(QDir().mkpath(planted));
+        QVERIFY(WriteFileAtBytes(QFile::encodeName(planted) + "/b_huge1.jpg", "x"));
+    }
+    QVERIFY(Platform::KeepProcessFolder(kept));
+
+    const QString fresh = Platform::MakeProcessFolder(QStringLiteral("Run"));
+    QVERIFY(fresh.startsWith(work + QStringLiteral("/Run-%1-").arg(self)));
+    QVERIFY(QDir(fresh).isEmpty());
+    QVERIFY(Platform::MakeProcessFolder(QStringLiteral("Run")) != fresh);
+
+    Platform::RemoveStaleProcessFolders(QStringLiteral("Run"));
+    QVERIFY(!QFileInfo::exists(stale));
+    for (const QString &stays : { kept, running, otherKind, leftWithOurPid })
+        QVERIFY2(QFileInfo::exists(stays + QStringLiteral("/b_huge1.jpg")), qPrintable(stays));
+    QVERIFY(QFileInfo::exists(fresh));
 }
 
 void TestTempFolders::guardRunsNoHelperOnceTheFolderIsGone_data()

@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "TestEnvironment.h"
+#include "WorkerThread.h"
 
 #include <QtTest>
 
@@ -15,6 +16,17 @@ constexpr int EventTimeoutMs = 30000;
     QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, EventTimeoutMs)
 #undef QTRY_COMPARE
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, EventTimeoutMs)
+
+// Threads the tests let go of (ReleaseThread) are joined before the test's folders and objects
+// go: what they did then happens before the end, as the sanitizers must see it. False, with a
+// warning, when one still runs after the wait.
+inline bool EndReleasedTestThreads()
+{
+    if (EndReleasedThreads(QDeadlineTimer(qint64(EventTimeoutMs))))
+        return true;
+    qWarning("%d released thread(s) still run at the end of the test", RunningReleasedThreads());
+    return false;
+}
 
 // Like QTEST_MAIN, but the test runs in its own HOME, settings store and TMPDIR, and the
 // organisation and application names of the real programs address the settings store.
@@ -30,7 +42,8 @@ constexpr int EventTimeoutMs = 30000;
         Setup(argv[0]);                                                                        \
         TestClass test;                                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                             \
-        return QTest::qExec(&test, argc, argv);                                                \
+        const int failures = QTest::qExec(&test, argc, argv);                                  \
+        return EndReleasedTestThreads() ? failures : failures + 1;                             \
     }
 
 #define QUENDRASIL_TEST_MAIN(TestClass, ApplicationClass)                                      \
