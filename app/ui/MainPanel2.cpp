@@ -843,13 +843,16 @@ void CMainPanel2::UpdateRenamePreview()
 
 void CMainPanel2::TakePhotoDate(const SPhotoInfo &info)
 {
-    if (info.path != dateAskedFor || info.path != profile->CurrentPhotoPath)
+    if (info.path != dateAskedFor)
         return;
+    // Kept even when another photo became current meanwhile: coming back to this one takes
+    // it instead of waiting for a read that is no longer asked for.
     dateAskedFor.clear();
     dateKnownFor = info.path;
     photoDate = info.readable ? info.properties.DateTimeOriginal : QString();
     photoModified = info.modified;
-    UpdateRenamePreview();
+    if (info.path == profile->CurrentPhotoPath)
+        UpdateRenamePreview();
 }
 
 // --- Panel life ----------------------------------------------------------------------------

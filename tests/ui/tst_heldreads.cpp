@@ -1,5 +1,6 @@
 #include "ImageEngineSetup.h"
 #include "MainWindowUser.h"
+#include "TestServers.h"
 #include "UnattendedRuns.h"
 #include "../engine/ReadHold.h"
 #include "../engine/TestPhotos.h"
@@ -7,10 +8,12 @@
 #include "DialogRename.h"
 #include "ListThumb.h"
 #include "MainPanel2.h"
+#include "PhotoInfoReader.h"
 #include "ProcessController.h"
 #include "Settings.h"
 #include "UserProfile.h"
 #include "WorkerThread.h"
+#include "platform/Processes.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -19,9 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,12 +64,36 @@ private:
     qint64 longest = 0;
 };
 
+// Set in the copy of this test that a test starts to run one test function in a process of
+// its own.
+const char *const ChildVariable = "QUENDRASIL_TEST_HELD_READS_CHILD";
+
 // Ctrl + `key` in the window, which has the keyboard again.
 void PressKeys(MainWindow &window, Qt::Key key)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, key, Qt::ControlModifier);
+}
+
+// Clicks the photo in Step 1's list, which makes it the current one.
+void ClickPhoto(MainWindow &window, const QString &photo)
+{
+    QListWidget *list = window.Panel1()->PhotoList();
+    QListWidgetItem *item
+        = list->findItems(QFileInfo(photo).completeBaseName(), Qt::MatchExactly).value(0);
+    QVERIFY(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QTRY_COMPARE(CUserProfile::instance()->CurrentPhotoPath, photo);
+}
+
+// Chooses the rename preset of Step 2's list by keys.
+void ChoosePreset(MainWindow &window, int presetIndex)
+{
+    auto *preset = window.Panel2()->findChild<QComboBox *>(QStringLiteral("comboPreset"));
+    preset->setFocus();
+    while (preset->currentIndex() < presetIndex)
+        QTest::keyClick(preset, Qt::Key_Down);
 }
 
 } // namespace
@@ -86,6 +116,8 @@ private slots:
     void abortingAScriptRunOverEndlessPostScript_data();
     void abortingAScriptRunOverEndlessPostScript();
     void exitWithAListedPhotoReplacedByAPipe();
+    void exitWhileAReadNeverReturns();
+    void renameDateOfAPhotoReadWhileAnotherWasCurrent();
 
 private:
     std::unique_ptr<MainWindow> MakeWindow();
@@ -205,23 +237,15 @@ void TestHeldReads::heldPhotoLeavesTheWindowFree()
         // Step 1: pasted, then clicked.
         PastePhotos(*window, { QUrl::fromLocalFile(photo), QUrl::fromLocalFile(other) });
         QVERIFY2(free(), qPrintable(why()));
-        QListWidget *list = window->Panel1()->PhotoList();
-        const QString base = QFileInfo(photo).completeBaseName();
-        QListWidgetItem *item = list->findItems(base, Qt::MatchExactly).value(0);
-        QVERIFY(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        QTRY_COMPARE(CUserProfile::instance()->CurrentPhotoPath, photo);
+        ClickPhoto(*window, photo);
         QVERIFY2(free(), qPrintable(why()));
 
         // Step 2, named by the date taken: until the date is read, the name an unreadable
         // photo gets.
         PressKeys(*window, Qt::Key_2);
         QTRY_VERIFY(window->Panel2()->isVisible());
-        auto *preset = window->Panel2()->findChild<QComboBox *>(QStringLiteral("comboPreset"));
         auto *name = window->Panel2()->findChild<QLineEdit *>(QStringLiteral("editPreview"));
-        preset->setFocus();
-        while (preset->currentIndex() < RenamePreset::DateTime)
-            QTest::keyClick(preset, Qt::Key_Down);
+        ChoosePreset(*window, RenamePreset::DateTime);
         QVERIFY2(free(), qPrintable(why()));
         QVERIFY2(!name->text().contains(QStringLiteral("2001")), qPrintable(name->text()));
 
@@ -388,6 +412,98 @@ void TestHeldReads::exitWithAListedPhotoReplacedByAPipe()
     writer->wait();
     QVERIFY2(!writerNeeded, "the program waited on the pipe until a writer came");
     QVERIFY(!ReadSettingBytes(geometryKey, QByteArray()).isEmpty());
+}
+
+// A listed photo whose read never returns, inside a stdio read (a file on a mount that stopped
+// answering): Ctrl+Q saves the settings, and the program's end, which cannot wait for that
+// read, still ends the process.
+void TestHeldReads::exitWhileAReadNeverReturns()
+{
+    if (qEnvironmentVariableIsEmpty(ChildVariable)) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ChildVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        EndWithThisTest(child);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QString::fromLatin1(QTest::currentTestFunction()) });
+        QVERIFY(child.waitForStarted());
+        const bool ended = child.waitForFinished(2 * EventTimeoutMs);
+        const QByteArray output = child.readAll();
+        QVERIFY2(ended, "the program did not end");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+            output.constData());
+        return;
+    }
+
+    const QString folder = root.filePath(QStringLiteral("dead-mount"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString photo = WritePhoto(folder + QStringLiteral("/stuck.jpg"));
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    // Its writer stays open and silent: a read of it never returns.
+    FILE *never = ::fdopen(ends[0], "r");
+    QVERIFY(never);
+    std::atomic_bool reading { false };
+    SetPhotoReadHook([&](const QString &path) {
+        if (path != photo || QThread::currentThread() == qApp->thread())
+            return;
+        reading = true;
+        char byte = 0;
+        std::fread(&byte, 1, 1, never);
+    });
+    const QString geometryKey = QStringLiteral("Settings/MainWindow.WindowGeometry");
+    WriteSettingBytes(geometryKey, QByteArray());
+    auto *window = MakeWindow().release();
+    PastePhotos(*window, { QUrl::fromLocalFile(photo) });
+    QTRY_VERIFY(reading);
+    user.saveProjectButton = QStringLiteral("buttonNo");
+    PressKeys(*window, Qt::Key_Q);
+    QTRY_VERIFY(!window->isVisible());
+    QVERIFY(!ReadSettingBytes(geometryKey, QByteArray()).isEmpty());
+
+    // As the program's main ends.
+    EndImageHelpers();
+    delete window;
+    if (!EndReleasedThreads(QDeadlineTimer(ReleasedThreadsGraceMs)))
+        Platform::ExitProcessNow(0);
+    QFAIL("a read that never returns ended");
+}
+
+// Photo A's date is read while photo B became current in Step 1: back on A, Step 2 names it by
+// its date, whether the answer came before or after.
+void TestHeldReads::renameDateOfAPhotoReadWhileAnotherWasCurrent()
+{
+    const QString folder = root.filePath(QStringLiteral("back-and-forth"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString dated = folder + QStringLiteral("/dated.jpg");
+    TestPhotos::SExifFacts facts;
+    facts.dateTimeOriginal = "2001:02:03 04:05:06";
+    TestPhotos::WriteJpegWithExif(dated, facts, 64, 48);
+    const QString other = WritePhoto(folder + QStringLiteral("/other.jpg"));
+    hold.Hold(dated);
+    auto window = MakeWindow();
+    PastePhotos(*window, { QUrl::fromLocalFile(dated), QUrl::fromLocalFile(other) });
+    ClickPhoto(*window, dated);
+    PressKeys(*window, Qt::Key_2);
+    QTRY_VERIFY(window->Panel2()->isVisible());
+    ChoosePreset(*window, RenamePreset::DateTime);
+    auto *reader = window->Panel2()->findChild<CPhotoInfoReader *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(reader);
+    QSignalSpy answered(reader, &CPhotoInfoReader::Answered);
+
+    PressKeys(*window, Qt::Key_1);
+    QTRY_VERIFY(window->Panel1()->isVisible());
+    ClickPhoto(*window, other);
+    hold.Release();
+    QTRY_COMPARE(answered.count(), 1);
+
+    ClickPhoto(*window, dated);
+    PressKeys(*window, Qt::Key_2);
+    auto *name = window->Panel2()->findChild<QLineEdit *>(QStringLiteral("editPreview"));
+    QTRY_VERIFY2(name->text().contains(QStringLiteral("Feb-03-2001")), qPrintable(name->text()));
 }
 
 QUENDRASIL_TEST_MAIN_WITH(TestHeldReads, QApplication, [](char *argv0) {
