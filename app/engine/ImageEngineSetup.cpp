@@ -74,8 +74,8 @@ bool SetResourceValue(QByteArray &policy, const char *name, const QByteArray &va
 }
 
 // The folder whose policy.xml ImageMagick should read first: a copy of Data/policy.xml in the
-// private temporary folder with memory (half the machine's) and map (all of it) fitted, else
-// Data/ itself. Empty when there is no policy file at all.
+// private temporary folder with memory fitted (half the machine's), else Data/ itself. Empty
+// when there is no policy file at all.
 QString PreparePolicyFolder()
 {
     const QString dataFolder = Platform::ProgramDataFolder();
@@ -92,9 +92,7 @@ QString PreparePolicyFolder()
     if (memory <= 0)
         return dataFolder;
     const qint64 memoryLimit = std::max<qint64>(memory / 2, 256 * MiB);
-    const qint64 mapLimit = std::max<qint64>(memory, 512 * MiB);
-    if (!SetResourceValue(policy, "memory", QByteArray::number(memoryLimit / MiB) + "MiB")
-        || !SetResourceValue(policy, "map", QByteArray::number(mapLimit / MiB) + "MiB"))
+    if (!SetResourceValue(policy, "memory", QByteArray::number(memoryLimit / MiB) + "MiB"))
         return dataFolder;
 
     const QString workFolder = Platform::TempWorkFolder();
@@ -314,6 +312,19 @@ void GuardHelpers(const QString &folder)
             .arg(helperSeconds));
 }
 
+// A page fault on a mapped file waits for the file's disk while holding the process's
+// memory-map lock, so with a photo on a slow mount every thread that grows its heap, the
+// window's included, waits for that mount. Without the map resource ImageMagick reads input
+// files with plain reads, and its pixel cache reads and writes its disk files instead of
+// mapping them. Policy files are read only at start and a lower limit always wins over their
+// values, so 0 holds whichever policy.xml ImageMagick read.
+void StopFileMapping()
+{
+    MagickCore::SetMagickResourceLimit(MagickCore::MapResource, 0);
+    if (MagickCore::GetMagickResourceLimit(MagickCore::MapResource) != 0)
+        LogMessage(SetupTag, QStringLiteral("! ImageMagick may map photo files into memory"));
+}
+
 void TraceLimits()
 {
     using MagickCore::GetMagickResourceLimit;
@@ -367,6 +378,7 @@ void InitializeImageEngine(const char *argv0)
         if (!helperFolder.isEmpty())
             PointConfigurePathAt(helperFolder);
         Magick::InitializeMagick(argv0 ? argv0 : "");
+        StopFileMapping();
         ApplyCoderPolicy();
         GuardHelpers(helperFolder);
         FillImageMagickTables();

@@ -8,9 +8,10 @@
 // Prepares ImageMagick for this process; every program and test that touches images calls
 // it once from main before any image is made (later calls do nothing). It
 // - points MAGICK_CONFIGURE_PATH at a policy.xml with resource ceilings sized to the machine
-//   (Data/policy.xml, copied with its memory and map values fitted), since the system policy
-//   caps the process far below what several workers with large photos need;
-// - starts ImageMagick;
+//   (Data/policy.xml, copied with its memory value fitted), since the system policy caps the
+//   process far below what several workers with large photos need;
+// - starts ImageMagick, which then maps no photo into memory (a photo on a slow mount would
+//   stall every thread of the process);
 // - allows the PostScript and PDF coders, which the system policy blocks, and denies every
 //   coder that reads, fetches or runs something named inside a file (ImageDeniedCoders), so
 //   that a crafted photo in a watched folder cannot make the program touch anything else;

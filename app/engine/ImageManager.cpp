@@ -24,6 +24,10 @@ std::atomic<CImageProgressReceiver *> previewReceiver { nullptr };
 // Held while decoded RAW pixels become an ImageMagick image.
 QMutex rawImportLock;
 
+// The resolution ImageMagick draws PostScript and PDF pages at when none is asked for, as
+// every full read does.
+constexpr int DocumentDensity = 72;
+
 // Files read through memory (names ImageMagick would interpret) are read whole; anything
 // beyond this is no photo this program can hold anyway.
 constexpr qint64 MaximumMemoryReadSize = qint64(2) * 1024 * 1024 * 1024;
@@ -109,15 +113,18 @@ private:
 
 // One call into ImageMagick's readers with the coder fixed, so the file's bytes cannot pick
 // another decoder. `jpegSize`, when not empty, is the "jpeg:size" define of a reduced-scale
-// JPEG decode.
+// JPEG decode; `density`, when not empty, the resolution a document's page is drawn at.
 MagickCore::Image *RunReader(const QByteArray &coder, const QString &path, const QByteArray &data,
     bool fromMemory, bool ping, bool allFrames, void *progressContext, QString &warning,
-    QString &error, const QByteArray &jpegSize = QByteArray())
+    QString &error, const QByteArray &jpegSize = QByteArray(),
+    const QByteArray &density = QByteArray())
 {
     MagickCore::ImageInfo *info = MagickCore::AcquireImageInfo();
     MagickCore::ExceptionInfo *exception = MagickCore::AcquireExceptionInfo();
     if (!jpegSize.isEmpty())
         MagickCore::SetImageOption(info, "jpeg:size", jpegSize.constData());
+    if (!density.isEmpty())
+        MagickCore::CloneString(&info->density, density.constData());
     if (!allFrames) {
         info->scene = 0;
         info->number_scenes = 1;
@@ -348,14 +355,19 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
     }
 
     const QByteArray coderName = coder.toLatin1();
+    const bool needsGhostscript = formats->FindByExtension(extension).needsGhostscript;
     // Reads that run an external helper are timed: the helper ends after the time limit.
-    const bool helperRead
-        = ImageHelpersGuarded() && formats->FindByExtension(extension).needsGhostscript;
+    const bool helperRead = ImageHelpersGuarded() && needsGhostscript;
     if (helperRead && TimedOutBefore(info)) {
         result.error = TookTooLongText();
         return result;
     }
     const bool postScript = IsPostScriptCoder(coderName);
+    // ImageMagick 6.9 pings a PDF by drawing it at 2 dpi and stating 36 times the size, which
+    // is off by up to 18 pixels. The header read of a document's first page draws it at half
+    // the density of a full read (ImageMagick's default, 72 dpi) instead: twice that size is
+    // within a pixel of the full read's, for a quarter of the pixels.
+    const bool halfDensity = mode == EDecode::PingFirstFrame && (needsGhostscript || postScript);
     const qsizetype headerLineBreak = postScript ? HeaderLineBreakToDouble(sourcePath) : -1;
 
     // ImageMagick keeps file names in 4096-byte buffers; longer ones go through memory too.
@@ -395,8 +407,9 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
         return true;
     };
 
-    // Whether the frames stay within the ceilings; the reason goes into the result.
-    const auto withinCeilings = [&result](MagickCore::Image *list) {
+    // Whether the frames, `scale` times as wide and high, stay within the ceilings; the reason
+    // goes into the result.
+    const auto withinCeilings = [&result](MagickCore::Image *list, quint64 scale) {
         const size_t frameCount = MagickCore::GetImageListLength(list);
         if (frameCount > size_t(MaximumFrameCount)) {
             result.error = QStringLiteral("The file holds %1 frames, more than the %2 allowed")
@@ -406,12 +419,14 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
         }
         quint64 totalPixels = 0;
         for (MagickCore::Image *frame = list; frame; frame = frame->next) {
-            const quint64 pixels = quint64(frame->columns) * quint64(frame->rows);
+            const quint64 columns = quint64(frame->columns) * scale;
+            const quint64 rows = quint64(frame->rows) * scale;
+            const quint64 pixels = columns * rows;
             if (pixels > MaximumFramePixels) {
                 result.error
                     = QStringLiteral("The photo is too large to open safely (%1 x %2 pixels)")
-                          .arg(frame->columns)
-                          .arg(frame->rows);
+                          .arg(columns)
+                          .arg(rows);
                 return false;
             }
             totalPixels += pixels;
@@ -425,8 +440,9 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
 
     // The ping reads headers only; it must pass the ceilings before any pixels are decoded.
     // ImageMagick 6.9 pings PostScript by drawing it all the same, at 2 dpi on a page sized
-    // for 72 dpi, and then states 36 times the size: PostScript is drawn right away instead,
-    // bounded by the resource policy and the time limit, and the ceilings follow the drawing.
+    // for 72 dpi: PostScript is drawn right away instead, bounded by the resource policy and
+    // the time limit, and the ceilings follow the drawing. A PDF's 2 dpi ping stays: it keeps
+    // a huge page from being drawn at all.
     QString warning;
     const auto ping = [&]() {
         clock.start();
@@ -447,9 +463,9 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
             result.error = QStringLiteral("No image in the file");
             return result;
         }
-        if (!withinCeilings(pinged.get()))
+        if (!withinCeilings(pinged.get(), 1))
             return result;
-        if (pingOnly) {
+        if (pingOnly && !halfDensity) {
             result.warning = warning;
             result.frames = pinged.Release();
             return result;
@@ -468,7 +484,7 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
     clock.start();
     CImageList decoded(RunReader(coderName, sourcePath, data, fromMemory, false, allFrames,
         previewMode || progress.silent ? &progress : nullptr, result.warning, result.error,
-        jpegSize));
+        jpegSize, halfDensity ? QByteArray::number(DocumentDensity / 2) : QByteArray()));
     if ((!result.error.isEmpty() || !decoded.get()) && timedOut())
         return result;
     // A decoder stopped by the abort flag may hand back what it had without any error.
@@ -488,8 +504,15 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
         result.error = QStringLiteral("No image in the file");
         return result;
     }
-    if (postScript && !withinCeilings(decoded.get()))
+    if (postScript && !withinCeilings(decoded.get(), halfDensity ? 2 : 1))
         return result;
+    if (halfDensity) {
+        // The page as a full read gives it, resolution included.
+        MagickCore::Image *page = decoded.get();
+        result.fullSize = QSize(int(page->columns) * 2, int(page->rows) * 2);
+        page->x_resolution *= 2;
+        page->y_resolution *= 2;
+    }
     result.frames = decoded.Release();
     return result;
 }
@@ -762,10 +785,14 @@ bool CImageManager::Ping(const QString &sourcePath)
     SDecodeResult pinged = Decode(sourcePath, EDecode::PingFirstFrame);
     if (!pinged.error.isEmpty())
         return Fail(PingTag, sourcePath, pinged.error);
-    // The pinged image has no pixels, so it never becomes the current image: a filter or a
-    // write would take it for a photo.
+    // The pinged image has no pixels (or those of a page drawn small), so it never becomes the
+    // current image: a filter or a write would take it for a photo.
     try {
         ReadImageProperties(pinged.frames.first(), properties);
+        if (pinged.fullSize.isValid()) {
+            properties.Width = quint64(pinged.fullSize.width());
+            properties.Height = quint64(pinged.fullSize.height());
+        }
     } catch (const std::exception &exception) {
         LogMessage(PingTag, exception.what());
     }

@@ -228,7 +228,9 @@ private:
         QList<Magick::Image> frames;
         QString warning; // ImageMagick's warnings; the read still succeeded
         QString error; // empty on success
-        QSize fullSize; // the first frame's stored size when it was decoded reduced
+        // The first frame's full size when it was decoded reduced (a JPEG's stored size, a
+        // document page's size at the density of a full read).
+        QSize fullSize;
     };
 
     // The safe road into ImageMagick for every read and ping.

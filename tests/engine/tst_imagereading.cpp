@@ -71,11 +71,34 @@ public:
         lastPercent = state.percent;
         if (abortAfter > 0 && reports >= abortAfter)
             state.abort = true;
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!mappedFile.isEmpty() && maps.open(QIODevice::ReadOnly)
+            && maps.readAll().contains(QFile::encodeName(mappedFile) + '\n'))
+            ++mapped;
     }
     int reports = 0;
     int lastPercent = -1;
     int abortAfter = 0;
+    QString mappedFile; // counted in `mapped` at each report that finds it mapped into memory
+    int mapped = 0;
 };
+
+// A one-page PDF with this page box ("0 0 width height", in points), turned by `rotate`.
+QByteArray OnePagePdf(const QByteArray &mediaBox, int rotate)
+{
+    const QByteArray turn = rotate ? " /Rotate " + QByteArray::number(rotate) : QByteArray();
+    const QByteArrayList objects
+        = { "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+              "<< /Type /Page /Parent 2 0 R /MediaBox [" + mediaBox + "]" + turn + " >>" };
+    QByteArray pdf = "%PDF-1.4\n";
+    QByteArray table = "xref\n0 4\n0000000000 65535 f \n";
+    for (qsizetype index = 0; index < objects.size(); ++index) {
+        table += QByteArray::number(pdf.size()).rightJustified(10, '0') + " 00000 n \n";
+        pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const QByteArray start = QByteArray::number(pdf.size());
+    return pdf + table + "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+}
 
 QString RawSample()
 {
@@ -112,6 +135,8 @@ private slots:
     void badFiles();
     void postScriptDocuments_data();
     void postScriptDocuments();
+    void documentPingSize_data();
+    void documentPingSize();
     void decompressionBombs();
     void interpretedNames_data();
     void interpretedNames();
@@ -120,6 +145,7 @@ private slots:
     void previewCacheSkipsGrey();
     void previewCacheSharedByThreads();
     void progressAndAbort();
+    void noPhotoFileMapped();
     void rawPhoto();
     void rawExtensionOnOtherFile();
 
@@ -594,6 +620,42 @@ void TestImageReading::postScriptDocuments()
     QVERIFY(red.red() > 0.9 && red.green() < 0.1 && red.blue() < 0.1);
 }
 
+void TestImageReading::documentPingSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("document");
+    QTest::newRow("pdf of 6000 x 4000 pt") << "large.pdf" << OnePagePdf("0 0 6000 4000", 0);
+    QTest::newRow("pdf a4") << "a4.pdf" << OnePagePdf("0 0 595.28 841.89", 0);
+    QTest::newRow("pdf of odd size") << "odd.pdf" << OnePagePdf("0 0 1000.5 333.3", 0);
+    QTest::newRow("pdf turned") << "turned.pdf" << OnePagePdf("0 0 1000.5 333.3", 90);
+    QTest::newRow("eps with a bounding box")
+        << "box.eps"
+        << QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 1001 334\n"
+                      "%%HiResBoundingBox: 0 0 1000.5 333.3\n"
+                      "1 0 0 setrgbcolor 0 0 500 300 rectfill showpage\n");
+    QTest::newRow("ps without a box")
+        << "page.ps" << QByteArray("%!PS\n1 0 0 setrgbcolor 0 0 100 100 rectfill showpage\n");
+}
+
+// The size a filter page shows for a document is the size its full read gives.
+void TestImageReading::documentPingSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, document);
+    const QString path = Path(name);
+    QVERIFY(WriteBytes(path, document));
+
+    CImageManager manager;
+    QVERIFY2(manager.Ping(path), qPrintable(manager.GetErrorText()));
+    const SImageProperties pinged = manager.GetImageProperties();
+    QVERIFY2(manager.Read(path), qPrintable(manager.GetErrorText()));
+    const SImageProperties read = manager.GetImageProperties();
+    QVERIFY2(qAbs(qint64(pinged.Width) - qint64(read.Width)) <= 1
+            && qAbs(qint64(pinged.Height) - qint64(read.Height)) <= 1,
+        qPrintable(QStringLiteral("pinged %1 x %2").arg(pinged.Width).arg(pinged.Height)));
+    QCOMPARE(pinged.XResolution, read.XResolution);
+}
+
 void TestImageReading::badFiles_data()
 {
     QTest::addColumn<QString>("name");
@@ -877,6 +939,24 @@ void TestImageReading::progressAndAbort()
     CImageManager worker;
     QVERIFY(worker.Read(path));
     QCOMPARE(counter.reports, 0);
+}
+
+// A page fault on a mapped photo holds the process's memory-map lock for as long as the
+// photo's disk takes, stalling every thread that grows its heap: photos are read, never mapped.
+void TestImageReading::noPhotoFileMapped()
+{
+    const QString path = Path(QStringLiteral("mapped.jpg"));
+    MakeNoisyPhoto(1200, 900).write("JPEG:" + path.toStdString());
+    QVERIFY(QFileInfo(path).size() > 1024 * 1024);
+
+    CProgressCounter counter;
+    counter.mappedFile = QFileInfo(path).canonicalFilePath();
+    CImageManager::SetPreviewThread(&counter);
+    CImageManager preview;
+    preview.previewMode = true;
+    QVERIFY2(preview.Read(path), qPrintable(preview.GetErrorText()));
+    QVERIFY(counter.reports > 0);
+    QCOMPARE(counter.mapped, 0);
 }
 
 void TestImageReading::rawPhoto()
