@@ -169,10 +169,12 @@ QString SThumbRecord::*CListThumbDetails::ColumnField(int column)
     return column >= 0 && column < ColumnCount ? fields[column] : nullptr;
 }
 
-bool CListThumbDetails::ColumnNeedsDetails(int column)
+CListThumbDetails::Source CListThumbDetails::ColumnSource(int column)
 {
-    return column >= 0 && column < ColumnCount && column != ColumnName && column != ColumnType
-        && column != ColumnLocation;
+    if (column < 0 || column >= ColumnCount || column == ColumnName || column == ColumnType
+        || column == ColumnLocation)
+        return Source::Path;
+    return column == ColumnSize ? Source::FileSize : Source::Photo;
 }
 
 CListThumbDetails::SSortKey CListThumbDetails::SortKey(const SThumbRecord &record, int column)
@@ -426,34 +428,39 @@ void CListThumbDetails::OnThreadLoadComplete(int first, int last)
     FillRowsAround(Fill::Missing);
 }
 
-bool CListThumbDetails::DetailsMissing() const
+bool CListThumbDetails::ValuesMissing(Source source) const
 {
-    if (!thread || !thread->isRunning() || !mutex)
+    if (source == Source::Path || !thread || !thread->isRunning() || !mutex)
         return false;
     QMutexLocker locker(mutex);
     for (const SThumbRecord &record : std::as_const(*records)) {
         // A record the host marked done is never read by the loader.
-        if (!record.detailsRead && !record.done)
+        const bool read = source == Source::FileSize ? record.sizeRead : record.detailsRead;
+        if (!read && !record.done)
             return true;
     }
     return false;
 }
 
-bool CListThumbDetails::WaitForDetails()
+bool CListThumbDetails::WaitForLoader(Source source)
 {
     QPointer<CListThumbDetails> self(this);
     QPointer<CListThumbLoader> loader(thread);
     QEventLoop loop;
     {
         SWaitCursor cursor;
-        waitingForDetails = true;
-        connect(thread, &CListThumbLoader::DetailsComplete, &loop, &QEventLoop::quit,
-            Qt::QueuedConnection);
+        waitingForLoader = true;
+        if (source == Source::FileSize)
+            connect(thread, &CListThumbLoader::SizesComplete, &loop, &QEventLoop::quit,
+                Qt::QueuedConnection);
+        else
+            connect(thread, &CListThumbLoader::DetailsComplete, &loop, &QEventLoop::quit,
+                Qt::QueuedConnection);
         connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         // The loader may have finished just before the wait began: look again now and then.
         QTimer poll;
         connect(&poll, &QTimer::timeout, &loop, [&]() {
-            if (!self || !loader || !DetailsMissing())
+            if (!self || !loader || !ValuesMissing(source))
                 loop.quit();
         });
         poll.start(100);
@@ -461,7 +468,7 @@ bool CListThumbDetails::WaitForDetails()
     }
     if (!self)
         return false;
-    waitingForDetails = false;
+    waitingForLoader = false;
     // Without its loader the icon list, and the records with it, are gone.
     return !loader.isNull();
 }
@@ -471,17 +478,20 @@ void CListThumbDetails::SortByColumn(int column)
     if (!mutex)
         return;
     // A click while waiting changes what is sorted once the wait ends.
-    if (waitingForDetails) {
+    if (waitingForLoader) {
         pendingSortColumn = column;
         return;
     }
-    if (ColumnNeedsDetails(column) && DetailsMissing()) {
+    // A click during the wait for the sizes may name a photo detail: that is waited for next.
+    Source waited = Source::Path;
+    while (ColumnSource(column) != waited && ValuesMissing(ColumnSource(column))) {
+        waited = ColumnSource(column);
         pendingSortColumn = column;
-        if (!WaitForDetails())
+        if (!WaitForLoader(waited))
             return;
         column = pendingSortColumn;
-        pendingSortColumn = -1;
     }
+    pendingSortColumn = -1;
     SortRows(column);
 }
 

@@ -61,11 +61,14 @@ public:
     explicit CListThumbDetails(QWidget *parent = nullptr);
     ~CListThumbDetails() override;
 
+    // Where a column's values come from: the path, known at once; the file's size, which the
+    // loader takes first; the photo itself, which the loader reads after every size.
+    enum class Source { Path, FileSize, Photo };
+
     // The record field a column shows.
     static QString SThumbRecord::*ColumnField(int column);
     static SSortKey SortKey(const SThumbRecord &record, int column);
-    // The loader fills these columns from the photo itself; the others come from the path.
-    static bool ColumnNeedsDetails(int column);
+    static Source ColumnSource(int column);
 
     void InitThread();
     void AddOverlayImage(
@@ -125,10 +128,11 @@ private:
     // The rows in view and a screenful on either side.
     void FillRowsAround(Fill which);
     void FillRows(int first, int last, Fill which);
-    // Waits, with the window answering, until the loader has read every photo's details.
-    // False when the table went away meanwhile.
-    bool WaitForDetails();
-    bool DetailsMissing() const;
+    // Waits, with the window answering, until the loader has every record's values from
+    // `source`. False when the table went away meanwhile.
+    bool WaitForLoader(Source source);
+    // Whether a running loader has yet to fill some record's values from `source`.
+    bool ValuesMissing(Source source) const;
     void SortRows(int column);
     void SelectOnly(int row);
     void RestoreHeader();
@@ -138,6 +142,6 @@ private:
     int lastFirstVisible = -1;
     CViewOverlays overlays;
     QIcon placeholderIcon;
-    bool waitingForDetails = false;
+    bool waitingForLoader = false;
     int pendingSortColumn = -1; // a header click that came while waiting
 };

@@ -31,6 +31,8 @@ const char *const OrientationNames[] = { QT_TRANSLATE_NOOP("CListThumb", "Top-Le
     QT_TRANSLATE_NOOP("CListThumb", "Right-Top"), QT_TRANSLATE_NOOP("CListThumb", "Right-Bottom"),
     QT_TRANSLATE_NOOP("CListThumb", "Left-Bottom") };
 constexpr qint64 ReadChunk = 4096;
+// Files looked at per turn of the mutex: the window never waits long for it.
+constexpr int SizeChunk = 64;
 
 QByteArray NativePath(const QString &path)
 {
@@ -113,6 +115,9 @@ void CExifThumbnail::Discard()
 void CListThumbThread::Run()
 {
     while (!stop) {
+        // Sizes before any photo: a sort by size then waits for no photo on a slow disk.
+        if (ReadSizes() && !stop)
+            emit SizesComplete();
         if (!loadRequested.exchange(false)) {
             // Idle: one photo's details at a time, so that a request is taken up at once.
             if (ReadNextDetails())
@@ -195,6 +200,40 @@ bool CListThumbThread::MakeThumbnail(int r)
     return true;
 }
 
+bool CListThumbThread::ReadSizes()
+{
+    bool any = false;
+    while (!stop) {
+        QList<QPair<int, QString>> wanted; // record index (a hint), path
+        {
+            QMutexLocker locker(mutex);
+            for (int r = 0; r < records->size() && wanted.size() < SizeChunk; ++r) {
+                const SThumbRecord &record = records->at(r);
+                if (!record.sizeRead && !record.done)
+                    wanted.append({ r, record.path });
+            }
+        }
+        if (wanted.isEmpty())
+            return any;
+        any = true;
+        QList<QString> texts;
+        for (const auto &[hint, path] : std::as_const(wanted)) {
+            if (stop)
+                break;
+            texts.append(FileSizeText(path.isEmpty() ? 0 : QFileInfo(path).size()));
+        }
+        QMutexLocker locker(mutex);
+        for (int i = 0; i < texts.size(); ++i) {
+            const int index = FindRecord(wanted[i].first, wanted[i].second);
+            if (index < 0 || (*records)[index].sizeRead)
+                continue;
+            (*records)[index].sizeText = texts[i];
+            (*records)[index].sizeRead = true;
+        }
+    }
+    return any;
+}
+
 bool CListThumbThread::ReadNextDetails()
 {
     SThumbRecord read;
@@ -223,6 +262,7 @@ bool CListThumbThread::ReadNextDetails()
     if (index >= 0 && !(*records)[index].detailsRead) {
         SThumbRecord &record = (*records)[index];
         record.sizeText = read.sizeText;
+        record.sizeRead = true;
         record.dimensions = read.dimensions;
         record.dateTaken = read.dateTaken;
         record.camera = read.camera;
@@ -244,7 +284,10 @@ bool CListThumbThread::ReadNextDetails()
 void CListThumbThread::ReadPhotoDetails(SThumbRecord &record)
 {
     record.detailsRead = true;
-    record.sizeText = FileSizeText(record.path.isEmpty() ? 0 : QFileInfo(record.path).size());
+    if (!record.sizeRead) {
+        record.sizeText = FileSizeText(record.path.isEmpty() ? 0 : QFileInfo(record.path).size());
+        record.sizeRead = true;
+    }
     if (record.path.isEmpty())
         return;
     CImageManager manager;

@@ -41,11 +41,12 @@ private:
     Magick::Image decoded;
 };
 
-// The loader of the photo lists: for the rows the list asks for it makes icons from the
-// photos' embedded EXIF thumbnails and reads their details; between requests it reads the
-// details of the other photos in the background, so that the details table can sort by them.
+// The loader of the photo lists: it first takes every listed file's size (a stat, no photo
+// read), then for the rows the list asks for it makes icons from the photos' embedded EXIF
+// thumbnails and reads their details; between requests it reads the details of the other
+// photos in the background, so that the details table can sort by them.
 // It owns none of the shared objects; every access to them is made under the list's mutex,
-// one item at a time, and never while a photo is being read.
+// one item (or one chunk of file sizes) at a time, and never while a file is being read.
 class CListThumbThread : public CListThumbLoader
 {
     Q_OBJECT
@@ -58,7 +59,8 @@ public:
     static QImage MakeThumbnailImage(const QString &path, int pixelRatio);
     static void AddShadow(Magick::Image &image);
     // Pings the photo and fills the record's details and tool tip (details left empty when
-    // the photo cannot be pinged); marks them read. Any thread.
+    // the photo cannot be pinged); marks them read. The file's size is taken unless the record
+    // has it already. Any thread.
     static void ReadPhotoDetails(SThumbRecord &record);
 
 protected:
@@ -68,6 +70,9 @@ private:
     // Loads record r's thumbnail (and details); true when it got a thumbnail. Called under
     // the mutex, which it releases while the photo is read.
     bool MakeThumbnail(int r);
+    // Takes the size of every file that lacks it, a chunk at a time; false when none lacked
+    // it. Takes the mutex itself, never while a file is looked at.
+    bool ReadSizes();
     // Reads the details of one photo that lacks them; false when none is left. Takes the
     // mutex itself.
     bool ReadNextDetails();

@@ -56,6 +56,8 @@ public slots:
 signals:
     // Rows first to last have been handled.
     void OnThreadLoadComplete(int first, int last);
+    // Every record has its file's size now (see SThumbRecord::sizeRead).
+    void SizesComplete();
     // Every record has its photo details now (see SThumbRecord::detailsRead).
     void DetailsComplete();
 };

@@ -20,7 +20,7 @@ struct SThumbRecord
     QString dateTaken; // "yyyy-MM-dd hh:mm"
     QString dimensions; // "%1 x %2"
     QString camera;
-    QString sizeText;
+    QString sizeText; // the file's size, once sizeRead
     QString coordinates;
     QString orientation;
     QString altitude;
@@ -34,6 +34,9 @@ struct SThumbRecord
     // The photo details (dimensions, date, camera, ..., tool tip) have been read; the loader
     // reads them off the GUI thread, for the visible rows first.
     bool detailsRead = false;
+    // sizeText holds the file's size. The loader takes every file's size before it reads any
+    // photo, so that sorting by size waits for no photo.
+    bool sizeRead = false;
     bool ownsIcon = false; // iconIndex names a loaded thumbnail of its own
     int iconIndex = 0;
     bool thumbnailPending = false; // `thumbnail` waits to become an icon in the GUI thread

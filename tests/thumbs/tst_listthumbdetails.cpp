@@ -1,6 +1,7 @@
 #include "ImageEngineSetup.h"
 #include "TestMain.h"
 
+#include "../engine/ReadHold.h"
 #include "../engine/TestPhotos.h"
 
 #include "ListThumb.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
@@ -305,6 +307,48 @@ private slots:
             QVERIFY2(up ? key >= previous : key <= previous, qPrintable(record.dimensions));
             previous = key;
         }
+    }
+
+    // Sorting by size needs only the files' sizes: it waits for no photo on a slow disk.
+    void sizeSortReadsNoPhoto()
+    {
+        CReadHold hold;
+        CListThumb list;
+        list.Initialize(CListThumb::TypePhotos, false, false);
+        list.SetLoader(new CListThumbThread);
+        QList<qint64> bytes; // by record
+        for (const int side : { 60, 300, 20, 150 }) {
+            const QString path = dir.filePath(QStringLiteral("held%1.jpg").arg(side));
+            TestPhotos::MakeNoisyPhoto(side, side).write("JPEG:" + path.toStdString());
+            hold.Hold(path);
+            list.AddItem(QString(), QString(), path, false, 0, true);
+            bytes << QFileInfo(path).size();
+        }
+        CListThumbDetails table;
+        Share(table, list);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        list.InitThread();
+        QTRY_VERIFY(hold.Waiting() > 0); // the loader is stuck at a photo
+        // A sort that waits for the photos gets them after the usual deadline, and fails.
+        QTimer::singleShot(EventTimeoutMs, &table, [&hold]() { hold.Release(); });
+
+        QList<qint64> ascending = bytes;
+        std::sort(ascending.begin(), ascending.end());
+        for (int click = 0; click < 2; ++click) { // one way, then the other
+            ClickHeader(table, CListThumbDetails::ColumnSize);
+            QList<qint64> rows;
+            for (const int r : Order(list))
+                rows << bytes.at(r);
+            if (table.horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder)
+                std::reverse(rows.begin(), rows.end());
+            QCOMPARE(rows, ascending);
+        }
+        QMutexLocker locker(list.mutex);
+        for (const SThumbRecord &record : std::as_const(*list.records))
+            QVERIFY(!record.detailsRead);
+        locker.unlock();
+        hold.Release();
     }
 
     void filesDroppedFromOutside()
