@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -17,6 +18,7 @@
 #include "UserProfile.h"
 #include "WorkerThread.h"
 #include "platform/DesktopOpen.h"
+#include "platform/TempFolder.h"
 
 #include <algorithm>
 
@@ -59,8 +61,15 @@ CBatchCore::~CBatchCore()
     if (m_uploadThread) {
         disconnect(m_uploadThread, nullptr, this, nullptr);
         m_uploadThread->Abort(true);
+        // The upload may still read the run's files: their folder goes when it is done.
+        if (m_uploading && !m_temporaryFolder.isEmpty()) {
+            m_uploadThread->RemoveFolderWhenDone(m_temporaryFolder);
+            m_temporaryFolder.clear();
+        }
         ReleaseThread(m_uploadThread);
     }
+    if (!m_temporaryFolder.isEmpty())
+        Platform::RemoveFolderTree(m_temporaryFolder);
 }
 
 int CBatchCore::ThreadCount(int processorThreads, int photoCount, bool useMulticore, bool multipage)
@@ -164,6 +173,14 @@ bool CBatchCore::Start()
                 = qint64(MagickCore::GetMagickResourceLimit(MagickCore::ThreadResource));
         m_savedMagickThreads = savedMagickThreads;
         MagickCore::SetMagickResourceLimit(MagickCore::ThreadResource, 1);
+    }
+
+    if (!job->OutputOptions.KeepsOutputOnDisk()) {
+        // A folder of the run's own: names that earlier runs left, ended or killed, never
+        // change this run's names, and the whole goes at its end.
+        m_temporaryFolder = Platform::MakeProcessFolder(QStringLiteral("Run"));
+        m_shared.temporaryFolder
+            = m_temporaryFolder.isEmpty() ? Platform::TempWorkFolder() : m_temporaryFolder;
     }
 
     const bool askQuestions = !Unattended();
@@ -483,7 +500,8 @@ void CBatchCore::StartUpload(int destination)
 {
     const QStringList files = WrittenFiles();
     if (destination == OutputDestination::Email) {
-        m_emailSender.SetJob(m_job->OutputOptions.KeepsOutputOnDisk(), m_job->MonitorScript);
+        m_emailSender.SetJob(
+            m_job->OutputOptions.KeepsOutputOnDisk(), m_job->MonitorScript, m_temporaryFolder);
         // Reading and encoding the attachments takes a while: the window stays responsive.
         m_uploading = true;
         StartUploadThread(files, m_job->OutputOptions);
@@ -514,7 +532,7 @@ void CBatchCore::StartUploadThread(const QStringList &files, const SOutputOption
 {
     m_uploadThread = new CUploadThread;
     m_uploadThread->Files = files;
-    m_uploadThread->SetJob(output, m_job->MonitorScript);
+    m_uploadThread->SetJob(output, m_job->MonitorScript, m_temporaryFolder);
     const auto queued = Qt::QueuedConnection;
     connect(m_uploadThread, &CUploadThread::IncProgressImageUpload, this,
         &CBatchCore::ProgressImageUpload, queued);
@@ -531,7 +549,7 @@ void CBatchCore::ProgressImageUpload(double speed)
     emit UploadProgress(m_uploadProgress, m_uploadTotal, speed);
 }
 
-void CBatchCore::FinishedThreadUpload(int uploadedFilesCount)
+void CBatchCore::FinishedThreadUpload(int uploadedFilesCount, bool aborted)
 {
     if (!m_uploading)
         return;
@@ -544,6 +562,12 @@ void CBatchCore::FinishedThreadUpload(int uploadedFilesCount)
     if (uploadedFilesCount > 0) {
         ShowAndAdd(tr("Successfully uploaded %1 picture(s).").arg(uploadedFilesCount)
             + QStringLiteral("\r\n"));
+    }
+    if (aborted) {
+        m_aborted = true;
+        ShowAndAdd(tr("Process interrupted by the user."), QString());
+        EndRun();
+        return;
     }
     if (!m_job->OutputOptions.SaveOnDiskFTP)
         ShowAndAdd(tr("Deleting temporary files...") + QStringLiteral("\r\n"));
@@ -564,9 +588,13 @@ void CBatchCore::FinishedEmail(const SEmailMessage &message)
         ShowAndAdd(QStringLiteral("\r\n") + tr("Process interrupted by the user."), QString());
     } else if (!m_emailSender.HandOverEmail(message)) {
         ShowAndAdd(QStringLiteral("\r\n") + tr("Could not open default mail client."), QString());
-    } else if (Unattended()) {
+    } else {
+        // Files the user kept, or that nobody was asked about, stay where the log names them.
+        m_keepTemporaryFolder = std::any_of(message.files.cbegin(), message.files.cend(),
+            [](const QString &file) { return QFileInfo::exists(file); });
         // Without a window nobody is asked: the message and its files stay for the user.
-        ShowAndAdd(QStringLiteral("\r\n") + tr("Files attached successfuly."), QString());
+        if (Unattended())
+            ShowAndAdd(QStringLiteral("\r\n") + tr("Files attached successfuly."), QString());
     }
     EndRun();
 }
@@ -579,6 +607,14 @@ void CBatchCore::AbortUpload()
 
 void CBatchCore::EndRun()
 {
+    if (!m_temporaryFolder.isEmpty()) {
+        if (!m_keepTemporaryFolder)
+            Platform::RemoveFolderTree(m_temporaryFolder);
+        else if (!Platform::KeepProcessFolder(m_temporaryFolder))
+            LogMessage(QStringLiteral("CBatchCore::EndRun"),
+                QStringLiteral("Cannot mark %1 as kept").arg(m_temporaryFolder));
+        m_temporaryFolder.clear();
+    }
     SaveLog();
     m_finished = true;
     emit Finished(Summary());

@@ -56,7 +56,7 @@ public:
 
     explicit CBatchCore(QObject *parent = nullptr);
     // Stops and waits for every worker still running; asks an upload or e-mail message still
-    // going on to stop and lets it end on its own.
+    // going on to stop and lets it end on its own, and remove the run's temporary folder then.
     ~CBatchCore() override;
 
     // N: the processor threads (1 below 1, 32 above 32), at most the photos, 1 without the
@@ -143,7 +143,7 @@ private slots:
     void DisplayGSMessage(QString ext);
     void OnTimer();
     void ProgressImageUpload(double speed);
-    void FinishedThreadUpload(int uploadedFilesCount);
+    void FinishedThreadUpload(int uploadedFilesCount, bool aborted);
     void FinishedEmail(const SEmailMessage &message);
 
 private:
@@ -160,6 +160,8 @@ private:
     // Starts the thread that sends the files or writes the e-mail message with them.
     void StartUploadThread(const QStringList &files, const SOutputOptions &output);
     void SaveLog();
+    // Saves the log and reports the end; the run's temporary folder goes, unless files in it
+    // were left for the user.
     void EndRun();
     SBatchSummary Summary() const;
     void StopAllWorkers();
@@ -200,6 +202,11 @@ private:
     qint64 m_timeBeforePause = 0;
 
     qint64 m_savedMagickThreads = -1; // this run lowered ImageMagick's thread limit: not -1
+
+    // The run's own folder for output that is not kept on disk, made at Start; empty when the
+    // output is kept or the run is over.
+    QString m_temporaryFolder;
+    bool m_keepTemporaryFolder = false; // the e-mail's files in it were left for the user
 
     CUploadThread *m_uploadThread = nullptr; // let go of, not deleted, while it runs
     CUpload m_emailSender; // the e-mail's hand-off on this thread

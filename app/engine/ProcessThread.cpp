@@ -16,7 +16,6 @@
 #include "TextCodecs.h"
 #include "Trace.h"
 #include "platform/FileTimes.h"
-#include "platform/TempFolder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,12 +218,7 @@ void CProcessThread::Run()
     documentMode = job->OutputOptions.Multipage;
     engine->SetDecodeSizeHint(DecodeSizeHint(job->Filters));
 
-    if (outputKeptOnDisk) {
-        baseFolder = job->OutputOptions.DestPath;
-    } else {
-        QMutexLocker lock(&shared->folderLock);
-        baseFolder = Platform::TempWorkFolder();
-    }
+    baseFolder = outputKeptOnDisk ? job->OutputOptions.DestPath : shared->temporaryFolder;
 
     photoCounter = 0;
     for (const SImageRecord &photo : std::as_const(assignedPhotos)) {

@@ -39,6 +39,9 @@ struct SBatchShared
     // (after reading it) but never another photo's, which may not have been read yet. Filled
     // before the workers start and only read while they run, so it needs no lock.
     QHash<QString, QStringList> sourcePaths;
+    // Where the run writes output that is not kept on disk: a folder of its own. Set before the
+    // workers start and only read while they run, so it needs no lock.
+    QString temporaryFolder;
 };
 
 // One worker thread of a batch run. It takes its share of the photos one by one: builds the

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -48,12 +49,114 @@ void AppendLine(QString &log, const QString &line)
     log += line;
 }
 
+// The removal of a temporary file that a transfer left waits this long at most.
+constexpr long RemovalTimeoutSeconds = 5;
+
+using CommandList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+CommandList MakeCommandList(const QList<QByteArray> &commands)
+{
+    curl_slist *list = nullptr;
+    for (const QByteArray &command : commands) {
+        curl_slist *longer = curl_slist_append(list, command.constData());
+        if (!longer) {
+            curl_slist_free_all(list);
+            return CommandList(nullptr, &curl_slist_free_all);
+        }
+        list = longer;
+    }
+    return CommandList(list, &curl_slist_free_all);
+}
+
+// A line break in a quote command would start a command of its own on the server.
+bool HoldsControlCharacters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+        [](QChar character) { return character.unicode() < 0x20 || character.unicode() == 0x7f; });
+}
+
+// A path for libcurl's SFTP quote commands, quoted. Inside quotes libcurl takes "/~/"
+// literally: a path below the home folder is made relative, which the server reads from there.
+QByteArray QuotedSftpPath(const QString &path)
+{
+    QString server = path;
+    if (server.startsWith(QStringLiteral("/~/")))
+        server.remove(0, 3);
+    server.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    server.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return '"' + server.toUtf8() + '"';
+}
+
+// Where a file goes on the server.
+struct SRemoteFile
+{
+    QString folder; // below the upload's folder: empty, or ending in "/"
+    QString name; // the file's own name
+    QString partName; // its name while it is sent
+    QString serverFolder; // SFTP: the absolute path of its folder, ending in "/"
+    bool sftp = false;
+
+    // Once the whole file is there: FTP renames in the folder of the URL; OpenSSH refuses to
+    // rename onto an existing file, so over SFTP the old file goes first, if there is one.
+    QList<QByteArray> RenameCommands() const
+    {
+        if (!sftp)
+            return { "RNFR " + partName.toUtf8(), "RNTO " + name.toUtf8() };
+        const QByteArray target = QuotedSftpPath(serverFolder + name);
+        return { "*rm " + target,
+            "rename " + QuotedSftpPath(serverFolder + partName) + ' ' + target };
+    }
+    QByteArray RemoveCommand() const
+    {
+        return sftp ? "rm " + QuotedSftpPath(serverFolder + partName) : "DELE " + partName.toUtf8();
+    }
+};
+
+struct SLogin
+{
+    QByteArray user;
+    QByteArray password;
+    long port = 0;
+};
+
+// Removes the temporary file of a transfer that failed or was aborted, on a connection of its
+// own that ends within seconds; the trace tells how it went. The abort flag does not end it:
+// an abort is what leaves the file behind. FTP runs the command in the folder of the URL,
+// SFTP before it, with the file's path.
+void RemovePartFile(const QByteArray &folderUrl, const SLogin &login, const SRemoteFile &file)
+{
+    const CommandList commands = MakeCommandList({ file.RemoveCommand() });
+    CURL *curl = commands ? NewCurlHandle() : nullptr;
+    if (!curl)
+        return;
+    curl_easy_setopt(curl, CURLOPT_URL, folderUrl.constData());
+    curl_easy_setopt(curl, CURLOPT_PORT, login.port);
+    curl_easy_setopt(curl, CURLOPT_USERNAME, login.user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, login.password.constData());
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, RemovalTimeoutSeconds);
+    curl_easy_setopt(curl, file.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, commands.get());
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    LogMessage(UploadTag,
+        QStringLiteral("Removing %1: %2")
+            .arg(PrintablePath(file.folder + file.partName),
+                QString::fromUtf8(curl_easy_strerror(result))));
+}
+
 } // namespace
 
-void CUpload::SetJob(bool keepFiles, bool monitorScript)
+void CUpload::SetJob(bool keepFiles, bool monitorScript, const QString &temporaryFolder)
 {
     m_keepFiles = keepFiles;
     m_monitorScript = monitorScript;
+    m_temporaryFolder = temporaryFolder;
+}
+
+QString CUpload::TemporaryFolder() const
+{
+    return m_temporaryFolder.isEmpty() ? Platform::TempWorkFolder()
+                                       : QDir::cleanPath(m_temporaryFolder);
 }
 
 QString CUpload::SlashedFolder(const QString &folder)
@@ -126,16 +229,18 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
     for (const QString &file : files)
         LogMessage(UploadTag, file);
 
-    const QByteArray plainPassword = Base64DecodeString(password).toUtf8();
-    const QByteArray userName = user.toUtf8();
+    SLogin login;
+    login.user = user.toUtf8();
+    login.password = Base64DecodeString(password).toUtf8();
+    login.port = port;
     CURL *curl = NewCurlHandle();
     if (curl) {
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, &CUpload::ReadCallback);
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_PORT, static_cast<long>(port));
+        curl_easy_setopt(curl, CURLOPT_PORT, login.port);
         curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
-        curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, plainPassword.constData());
+        curl_easy_setopt(curl, CURLOPT_USERNAME, login.user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, login.password.constData());
         HeedAbort(curl);
     }
 
@@ -143,13 +248,15 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
     LogMessage(UploadTag, QStringLiteral("ftpPath: ") + BuildUrl(host, folderPath, sftp, false));
     const QString base = BuildUrl(host, folderPath, sftp, true);
 
-    const QString temporaryFolder = Platform::TempWorkFolder() + QLatin1Char('/');
+    const QString temporaryFolder = TemporaryFolder() + QLatin1Char('/');
     const QString commonPath = GetCommonPath(files, temporaryFolder);
     LogMessage(UploadTag, QStringLiteral("commonPath: ") + commonPath);
 
+    bool aborted = false;
     for (const QString &path : files) {
         if (m_abort.load()) {
             LogMessage(UploadTag, QStringLiteral("User aborted!"));
+            aborted = true;
             break;
         }
         QString relative = path;
@@ -157,9 +264,24 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
             relative.remove(0, commonPath.size() + 1);
         else
             relative = QFileInfo(path).fileName();
-        const QByteArray url = (base + PercentEncodedPath(relative)).toUtf8();
+        SRemoteFile remote;
+        remote.sftp = sftp;
+        remote.folder = relative.left(relative.lastIndexOf(QLatin1Char('/')) + 1);
+        remote.name = relative.mid(remote.folder.size());
+        remote.partName = QLatin1Char('.') + remote.name + QStringLiteral(".part");
+        remote.serverFolder = folderPath + remote.folder;
+        const QByteArray folderUrl = (base + PercentEncodedPath(remote.folder)).toUtf8();
+        const QByteArray url = folderUrl + PercentEncodedPath(remote.partName).toUtf8();
         LogMessage(UploadTag, QStringLiteral("uploadUrl: ") + QString::fromUtf8(url));
 
+        if (HoldsControlCharacters(folderPath + relative)) {
+            const QString line = QStringLiteral("Couldn't upload '%1': %2")
+                                     .arg(PrintablePath(path),
+                                         QStringLiteral("the name holds control characters"));
+            LogMessage(UploadTag, line);
+            AppendLine(m_log, line);
+            continue;
+        }
         QFile file(path);
         std::error_code sizeError;
         const auto size = std::filesystem::file_size(
@@ -180,12 +302,16 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
                     .arg(PrintablePath(path), file.errorString()));
             continue;
         }
+        const CommandList rename = MakeCommandList(remote.RenameCommands());
         curl_easy_setopt(curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(curl, CURLOPT_READDATA, &file);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+        // libcurl sends these only after a transfer that succeeded.
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, rename.get());
         QElapsedTimer timer;
         timer.start();
-        const CURLcode result = curl_easy_perform(curl);
+        const CURLcode result = rename ? curl_easy_perform(curl) : CURLE_OUT_OF_MEMORY;
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
         file.close();
         if (result == CURLE_OK) {
             ++m_uploadedCount;
@@ -194,8 +320,15 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
             emit ImgUploaded(static_cast<double>(size) * 0.0009765625 / (elapsed / 1000.0));
             continue;
         }
+        // Once the transfer began the server holds the temporary file, whole or not.
+        curl_off_t transferStart = 0;
+        if (rename)
+            curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
+        if (transferStart > 0)
+            RemovePartFile(folderUrl, login, remote);
         if (result == CURLE_ABORTED_BY_CALLBACK) {
             LogMessage(UploadTag, QStringLiteral("User aborted!"));
+            aborted = true;
             break;
         }
         const QString error = QString::fromUtf8(curl_easy_strerror(result));
@@ -211,7 +344,7 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         curl_easy_cleanup(curl);
 
     DeleteTemporaryOutput(files);
-    emit UploadFinished(m_uploadedCount, m_log);
+    emit UploadFinished(m_uploadedCount, m_log, aborted);
 }
 
 QString CUpload::TestConnection(const QString &host, const QString &user,
@@ -286,7 +419,7 @@ void CUpload::DeleteTemporaryOutput(const QStringList &files)
     m_files = files;
     if (!m_keepFiles) {
         DeleteTemporaryFiles();
-        RemoveEmptiedFolders(Platform::TempWorkFolder() + QLatin1Char('/'));
+        RemoveEmptiedFolders(TemporaryFolder() + QLatin1Char('/'));
     }
 }
 

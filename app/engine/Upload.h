@@ -38,11 +38,16 @@ public:
     CUpload() = default;
 
     // What the run's job says: whether its output stays on disk (else the files written for
-    // the upload or e-mail are deleted afterwards) and whether it came from Monitor. Until
-    // set, nothing is deleted.
-    void SetJob(bool keepFiles, bool monitorScript);
+    // the upload or e-mail are deleted afterwards), whether it came from Monitor, and the folder
+    // the run wrote its temporary files into (the work folder when empty). Until set, nothing
+    // is deleted.
+    void SetJob(bool keepFiles, bool monitorScript, const QString &temporaryFolder = QString());
 
-    // password is base64 text, as the job keeps it; folder begins and ends with "/".
+    // password is base64 text, as the job keeps it; folder begins and ends with "/". Each file
+    // is sent under a temporary name in its folder and renamed to its own once whole; one that
+    // fails or is aborted on the way leaves no temporary file where the server still lets it be
+    // removed. A name the server already holds is replaced. A path holding control characters
+    // is not sent (a log line says so): it could not be named safely in the server commands.
     void UploadFTP(const QString &host, const QString &user, const QString &password, int port,
                    const QStringList &files, const QString &folder, bool sftp);
     // "Success", libcurl's text for the error, or empty when no session could be started.
@@ -73,17 +78,21 @@ public:
 
 signals:
     void ImgUploaded(double speed);
-    void UploadFinished(int count, QString log);
+    // aborted: the upload stopped at the abort flag with files left unsent.
+    void UploadFinished(int count, QString log, bool aborted);
 
 private:
     static int ProgressCallback(void *client, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
     // The transfers of `curl` end at the abort flag.
     void HeedAbort(CURL *curl);
+    // The run's temporary folder, without a "/" at its end.
+    QString TemporaryFolder() const;
     void RemoveEmptiedFolders(const QString &temporaryFolder) const;
     // Unless the job keeps its output, deletes the files and the folders they leave empty.
     void DeleteTemporaryOutput(const QStringList &files);
     bool m_keepFiles = true; // nothing written by the run is deleted here
     bool m_monitorScript = false;
+    QString m_temporaryFolder;
     std::atomic<bool> m_abort { false };
     QString m_log;
     QStringList m_files;

@@ -1,6 +1,9 @@
 #include "UploadThread.h"
 
+#include <QMutexLocker>
+
 #include "Trace.h"
+#include "platform/TempFolder.h"
 
 CUploadThread::CUploadThread(QObject *parent)
     : CWorkerThread(parent)
@@ -10,10 +13,11 @@ CUploadThread::CUploadThread(QObject *parent)
     connect(&m_upload, &CUpload::UploadFinished, this, &CUploadThread::UploadFinished);
 }
 
-void CUploadThread::SetJob(const SOutputOptions &output, bool monitorScript)
+void CUploadThread::SetJob(
+    const SOutputOptions &output, bool monitorScript, const QString &temporaryFolder)
 {
     m_output = output;
-    m_upload.SetJob(output.KeepsOutputOnDisk(), monitorScript);
+    m_upload.SetJob(output.KeepsOutputOnDisk(), monitorScript, temporaryFolder);
 }
 
 void CUploadThread::Abort(bool abort)
@@ -21,7 +25,32 @@ void CUploadThread::Abort(bool abort)
     m_upload.SetAbort(abort);
 }
 
+void CUploadThread::RemoveFolderWhenDone(const QString &folder)
+{
+    {
+        QMutexLocker lock(&m_folderLock);
+        if (!m_done) {
+            m_folderToRemove = folder;
+            return;
+        }
+    }
+    Platform::RemoveFolderTree(folder);
+}
+
 void CUploadThread::Run()
+{
+    RunJob();
+    QString folder;
+    {
+        QMutexLocker lock(&m_folderLock);
+        m_done = true;
+        folder = m_folderToRemove;
+    }
+    if (!folder.isEmpty())
+        Platform::RemoveFolderTree(folder);
+}
+
+void CUploadThread::RunJob()
 {
     LogMessage(QStringLiteral("CUploadThread::run"));
     const SOutputOptions &output = m_output;
@@ -49,8 +78,8 @@ void CUploadThread::ProgressImage(double speed)
     emit IncProgressImageUpload(speed);
 }
 
-void CUploadThread::UploadFinished(int count, QString log)
+void CUploadThread::UploadFinished(int count, QString log, bool aborted)
 {
     emit AppendLog(log, 0);
-    emit UploadThreadFinished(count);
+    emit UploadThreadFinished(count, aborted);
 }

@@ -4,6 +4,7 @@
 #include "Upload.h"
 #include "WorkerThread.h"
 
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -20,11 +21,16 @@ class CUploadThread : public CWorkerThread
 public:
     explicit CUploadThread(QObject *parent = nullptr);
 
-    // Set by the owner before start: the destination, server, account and folder, and whether
-    // the job came from Monitor.
-    void SetJob(const SOutputOptions &output, bool monitorScript);
+    // Set by the owner before start: the destination, server, account and folder, whether the
+    // job came from Monitor, and the folder the run wrote its temporary files into (the work
+    // folder when empty).
+    void SetJob(const SOutputOptions &output, bool monitorScript,
+        const QString &temporaryFolder = QString());
     // Asks a running upload, e-mail message or connection test to stop.
     void Abort(bool abort);
+    // For an owner that lets the thread go: removes the run's temporary folder `folder` once
+    // the thread is done with the files in it, at once when it is done already.
+    void RemoveFolderWhenDone(const QString &folder);
 
     QStringList Files; // set by the owner before start
     bool TestConnection = false; // set by the owner to ask for a connection test
@@ -32,19 +38,25 @@ public:
 signals:
     void IncProgressImageUpload(double speed);
     void AppendLog(QString message, int flag = 0);
-    void UploadThreadFinished(int uploadedCount);
+    // aborted: stopped at the abort flag with files left unsent.
+    void UploadThreadFinished(int uploadedCount, bool aborted);
     void ConnectionTestFinished(QString result);
-    // The e-mail message of an e-mail job, written or not; the thread's last act.
+    // The e-mail message of an e-mail job, written or not; the thread's last signal.
     void EmailWritten(SEmailMessage message);
 
 public slots:
     void ProgressImage(double speed);
-    void UploadFinished(int count, QString log);
+    void UploadFinished(int count, QString log, bool aborted);
 
 protected:
     void Run() override;
 
 private:
+    void RunJob();
+
     SOutputOptions m_output;
     CUpload m_upload;
+    QMutex m_folderLock; // guards m_done and m_folderToRemove
+    bool m_done = false;
+    QString m_folderToRemove;
 };

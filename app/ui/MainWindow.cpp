@@ -29,6 +29,7 @@
 #include "platform/DesktopOpen.h"
 #include "platform/MagickTemp.h"
 #include "platform/Processes.h"
+#include "platform/TempFolder.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -164,8 +165,10 @@ void MainWindow::RemoveStaleTemporaryFiles()
 {
     Trace("show", QStringLiteral("Check & clean IM temporary files"));
     // Only files of our own processes that have ended: another run may be using its files.
-    Platform::RemoveStaleMagickFiles(
-        [](const QString &name) { Trace("show", name + QStringLiteral("deleted")); });
+    const auto trace = [](const QString &name) { Trace("show", name + QStringLiteral("deleted")); };
+    Platform::RemoveStaleMagickFiles(trace);
+    // What killed runs left for an upload or e-mail; files left for the user stay.
+    Platform::RemoveStaleProcessFolders(QStringLiteral("Run"), trace);
 }
 
 void MainWindow::InitWindowSettings()

@@ -11,6 +11,7 @@
 #include "Scripts.h"
 #include "Settings.h"
 #include "TestPhotos.h"
+#include "TestServers.h"
 #include "UnattendedRuns.h"
 #include "UserProfile.h"
 #include "platform/DesktopOpen.h"
@@ -703,18 +704,21 @@ void TestBatchRun::deliveredRunWritesIntoTheTemporaryFolder()
     CUserProfile::instance()->OutputOptions.Destination = 2; // e-mail, nothing kept on disk
     const QString temporary = Platform::TempWorkFolder();
     QVERIFY(!temporary.isEmpty());
+    // What an earlier run left in the work folder never changes this run's names.
     const QString other = temporary + QStringLiteral("/mail.png");
     QVERIFY(TestPhotos::WriteBytes(other, "another run's file"));
 
     // Unattended: the message is opened and nobody is asked, so it and its file stay.
     CBatchCore core;
     QVERIFY(RunToEnd(core));
-    const QString written = temporary + QStringLiteral("/mail (2).png");
-    QCOMPARE(core.WrittenFiles(), QStringList { written });
+    QCOMPARE(core.WrittenFiles().size(), 1);
+    const QString written = core.WrittenFiles().first();
+    QCOMPARE(QFileInfo(written).fileName(), QStringLiteral("mail.png"));
+    QVERIFY(written.startsWith(temporary + QStringLiteral("/Run-")));
     QCOMPARE(PageCount(written), 1);
     QCOMPARE(openedFolders.size(), 1);
     QVERIFY(openedFolders.first().endsWith(QStringLiteral(".eml")));
-    QVERIFY(TestPhotos::ReadBytes(openedFolders.first()).contains("name=\"mail (2).png\""));
+    QVERIFY(TestPhotos::ReadBytes(openedFolders.first()).contains("name=\"mail.png\""));
     QVERIFY(core.LogText().contains(QStringLiteral("Files attached successfuly.")));
     QCOMPARE(TestPhotos::ReadBytes(other), "another run's file");
     QVERIFY(FilesIn(outFolder).isEmpty());
@@ -781,6 +785,21 @@ void TestBatchRun::emailPromptsDecideTheCleanUp()
     QCOMPARE(QFile::exists(written), outputStays);
     QVERIFY(!message.isEmpty());
     QCOMPARE(QFile::exists(message), messageStays);
+    if (!keepOnDisk) {
+        // The run's own folder goes at its end unless the user kept its files; then a later
+        // start passes it by, also once the run's process has ended.
+        const QString runFolder = QFileInfo(written).absolutePath();
+        QVERIFY(runFolder.startsWith(Platform::TempWorkFolder() + QStringLiteral("/Run-")));
+        QCOMPARE(QFileInfo::exists(runFolder), outputStays);
+        const QString ended
+            = Platform::TempWorkFolder() + QStringLiteral("/Run-%1-1").arg(EndedProcessId());
+        if (outputStays) {
+            QVERIFY(QDir().rename(runFolder, ended));
+            Platform::RemoveStaleProcessFolders(QStringLiteral("Run"));
+            QVERIFY(QFile::exists(ended + QLatin1Char('/') + QFileInfo(written).fileName()));
+            QVERIFY(Platform::RemoveFolderTree(ended));
+        }
+    }
     QFile::remove(written);
     QFile::remove(message);
 }

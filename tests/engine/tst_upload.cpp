@@ -78,6 +78,7 @@ private slots:
     void connectionTestToASilentServerStopsWhenAborted();
     void threadIdleForOtherDestinations();
     void sftpUploadAndTest();
+    void batchRunUploadsItsOutput_data();
     void batchRunUploadsItsOutput();
     void traceNeverShowsPassword();
 
@@ -159,6 +160,8 @@ void TestUpload::uploadIntoNestedFolders()
                               MakeSource(QStringLiteral("run1/sub/b.jpg"), b),
                               MakeSource(QStringLiteral("run1/sub/deep/c.png"), c),
                               MakeSource(QStringLiteral("run1/empty.jpg"), QByteArray()) };
+    const QString out = m_serverRoot.filePath(QStringLiteral("out/nest/"));
+    QVERIFY(WriteFile(out + QStringLiteral("a.jpg"), "an earlier upload")); // replaced
     CUpload upload;
     QSignalSpy speeds(&upload, &CUpload::ImgUploaded);
     QSignalSpy finished(&upload, &CUpload::UploadFinished);
@@ -173,8 +176,9 @@ void TestUpload::uploadIntoNestedFolders()
         const double speed = arguments.first().toDouble();
         QVERIFY2(std::isfinite(speed) && speed >= 0.0, qPrintable(QString::number(speed)));
     }
-    const QString out = m_serverRoot.filePath(QStringLiteral("out/nest/"));
     QCOMPARE(ReadFile(out + QStringLiteral("a.jpg")), a);
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        QStringList({ QStringLiteral("a.jpg"), QStringLiteral("empty.jpg") }));
     QCOMPARE(ReadFile(out + QStringLiteral("sub/b.jpg")), b);
     QCOMPARE(ReadFile(out + QStringLiteral("sub/deep/c.png")), c);
     QCOMPARE(ReadFile(out + QStringLiteral("empty.jpg")), QByteArray());
@@ -210,8 +214,10 @@ void TestUpload::namesNeedingEscapes()
 void TestUpload::failedFileDoesNotStopTheOthers()
 {
     const QString missing = m_sources.filePath(QStringLiteral("run3/gone.jpg"));
+    // A name that would smuggle a command of its own to the server.
+    const QString hostile = MakeSource(QStringLiteral("run3/x\r\nDELE last.jpg"), "hostile");
     const QStringList files { MakeSource(QStringLiteral("run3/first.jpg"), "first"), missing,
-                              MakeSource(QStringLiteral("run3/last.jpg"), "last") };
+                              hostile, MakeSource(QStringLiteral("run3/last.jpg"), "last") };
     CUpload upload;
     QSignalSpy finished(&upload, &CUpload::UploadFinished);
     upload.UploadFTP(QStringLiteral("127.0.0.1"), FtpUser, Base64EncodeString(PlainPassword),
@@ -220,6 +226,7 @@ void TestUpload::failedFileDoesNotStopTheOthers()
     QCOMPARE(finished.first().at(0).toInt(), 2);
     QVERIFY2(finished.first().at(1).toString().contains(missing),
              qPrintable(finished.first().at(1).toString()));
+    QVERIFY(finished.first().at(1).toString().contains(QStringLiteral("control characters")));
     QCOMPARE(ReadFile(m_serverRoot.filePath(QStringLiteral("run3/last.jpg"))),
              QByteArray("last"));
 }
@@ -249,13 +256,15 @@ void TestUpload::temporaryFilesAreDeleted()
     QVERIFY(!work.isEmpty());
     const QString keeper = work + QStringLiteral("/unrelated.txt");
     QVERIFY(WriteFile(keeper, "stays"));
-    const QStringList files { work + QStringLiteral("/x.jpg"),
-                              work + QStringLiteral("/sub/y.jpg") };
+    const QString run = Platform::MakeProcessFolder(QStringLiteral("Run"));
+    QVERIFY(!run.isEmpty());
+    const QStringList files { run + QStringLiteral("/x.jpg"), run + QStringLiteral("/sub/y.jpg") };
     QVERIFY(WriteFile(files.at(0), "x"));
     QVERIFY(WriteFile(files.at(1), "y"));
 
+    // A Monitor job that keeps no copy on disk: the paths on the server start at its run's folder.
     CUpload upload;
-    upload.SetJob(false, false); // an FTP job that keeps no copy on disk
+    upload.SetJob(false, true, run);
     QSignalSpy finished(&upload, &CUpload::UploadFinished);
     upload.UploadFTP(QStringLiteral("127.0.0.1"), FtpUser, Base64EncodeString(PlainPassword),
                      m_port, files, QStringLiteral("/tmpjob/"), false);
@@ -264,8 +273,9 @@ void TestUpload::temporaryFilesAreDeleted()
     QCOMPARE(ReadFile(m_serverRoot.filePath(QStringLiteral("tmpjob/sub/y.jpg"))), "y");
     QVERIFY(!QFile::exists(files.at(0)));
     QVERIFY(!QFile::exists(files.at(1)));
-    QVERIFY(!QFileInfo::exists(work + QStringLiteral("/sub")));
+    QVERIFY(!QFileInfo::exists(run + QStringLiteral("/sub")));
     QVERIFY(QFile::exists(keeper));
+    QVERIFY(QDir(run).removeRecursively());
 }
 
 void TestUpload::connectionTest()
@@ -386,6 +396,10 @@ void TestUpload::sftpUploadAndTest()
     const QStringList files { MakeSource(QStringLiteral("run7/a #1.jpg"), a),
                               MakeSource(QStringLiteral("run7/sub dir/b ü.jpg"), b) };
     const QString folder = target + QStringLiteral("/nested/");
+    // An earlier upload of the account's own, replaced.
+    QVERIFY(!m_ssh.MakeWritableFolder(QStringLiteral("in box/nested")).isEmpty());
+    QVERIFY(WriteFile(folder + QStringLiteral("a #1.jpg"), "an earlier upload"));
+    QCOMPARE(RunTool(QStringLiteral("/bin/chown"), { sftpUser, folder + "a #1.jpg" }), 0);
     const QString password = Base64EncodeString(PlainPassword);
     CUpload upload;
     QSignalSpy finished(&upload, &CUpload::UploadFinished);
@@ -396,6 +410,8 @@ void TestUpload::sftpUploadAndTest()
     QCOMPARE(finished.first().at(0).toInt(), 2);
     QCOMPARE(ReadFile(folder + QStringLiteral("a #1.jpg")), a);
     QCOMPARE(ReadFile(folder + QStringLiteral("sub dir/b ü.jpg")), b);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("a #1.jpg") });
 
     QCOMPARE(upload.TestConnection(QStringLiteral("127.0.0.1"), sftpUser, password, sshPort,
                                    folder, true),
@@ -427,15 +443,37 @@ void TestUpload::sftpUploadAndTest()
     QVERIFY(knownHosts.remove());
 }
 
-// The whole road: workers write into the work folder, the upload sends the files and the
-// run's log tells how it went; nothing of the run is left in the work folder.
+void TestUpload::batchRunUploadsItsOutput_data()
+{
+    QTest::addColumn<bool>("abort"); // while the second photo is on its way to a slow server
+    QTest::addColumn<QString>("logEnd");
+    QTest::newRow("whole") << false
+                           << "Successfully uploaded 2 picture(s).\r\n\r\nDeleting temporary "
+                              "files...\r\n\r\nUpload completed.\r\n";
+    QTest::newRow("aborted") << true
+                             << "Successfully uploaded 1 picture(s).\r\n\r\nProcess "
+                                "interrupted by the user.\r\n";
+}
+
+// The whole road: workers write into the run's folder, the upload sends the files and the
+// run's log tells how it went; nothing of the run is left in the work folder, nor anything of
+// a photo whose upload was aborted on the server.
 void TestUpload::batchRunUploadsItsOutput()
 {
+    QFETCH(bool, abort);
+    QFETCH(QString, logEnd);
+    CTestFtpServer slow;
+    slow.SetReceiveLimit(16 * 1024);
+    const QString problem = abort ? slow.Start() : QString();
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    const QDir server(abort ? slow.Root() : m_serverRoot.path());
     CUserProfile *profile = CUserProfile::instance();
     profile->LoadSettings(); // fills the format catalogue
     profile->ClearScriptState();
     profile->OutputOptions.SaveOnDiskFTP = false;
     profile->OutputOptions.FTPFolder = QStringLiteral("batch run");
+    profile->OutputOptions.FTPPort = QString::number(abort ? slow.Port() : m_port);
     profile->OutputOptions.OutputFormat = QStringLiteral("PNG");
     profile->UpdateOutputExtension();
     profile->RebuildRenameSettings();
@@ -443,10 +481,13 @@ void TestUpload::batchRunUploadsItsOutput()
     CListFilters::instance()->Clear();
     CListImages::instance()->Clear();
     QStringList rejected;
-    for (const QString &name : { QStringLiteral("one"), QStringLiteral("two") }) {
-        const QString path = m_sources.filePath(QStringLiteral("batch/") + name + QStringLiteral(".jpg"));
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        TestPhotos::MakePhoto(40, 30).write("JPEG:" + path.toStdString());
+    QVERIFY(QDir().mkpath(m_sources.filePath(QStringLiteral("batch"))));
+    for (const QString &name : { QStringLiteral("one.png"), QStringLiteral("two.png") }) {
+        const QString path = m_sources.filePath(QStringLiteral("batch/") + name);
+        // Noise: seconds on the slow server.
+        Magick::Image noise(Magick::Geometry(150, 100), Magick::Color("gray"));
+        noise.addNoise(MagickCore::RandomNoise);
+        noise.write("PNG:" + path.toStdString());
         CListImages::instance()->AddImage(path, rejected);
     }
     QVERIFY(rejected.isEmpty());
@@ -454,23 +495,38 @@ void TestUpload::batchRunUploadsItsOutput()
     CBatchCore core;
     QSignalSpy started(&core, &CBatchCore::UploadStarted);
     QSignalSpy progress(&core, &CBatchCore::UploadProgress);
+    // The first photo is there, and bytes of the second.
+    const auto secondArriving = [&] {
+        const QFileInfoList files = QDir(server.filePath(QStringLiteral("batch run")))
+                                        .entryInfoList(QDir::Files | QDir::Hidden, QDir::Size);
+        return progress.count() == 1 && files.size() == 2 && files.last().size() > 0;
+    };
     QVERIFY(core.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(!abort || secondArriving(), WaitMs);
+    if (abort)
+        core.AbortUpload();
     QVERIFY(QTest::qWaitFor([&core]() { return core.IsFinished(); }, WaitMs));
     QCOMPARE(core.ErrorTotal(), 0);
     QCOMPARE(core.PhotosDone(), 2); // photos processed, not files uploaded
+    QCOMPARE(core.IsAborted(), abort);
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.first().at(0).toInt(), 2);
-    QCOMPARE(progress.count(), 2);
-    QCOMPARE(core.UploadedCount(), 2);
+    QCOMPARE(progress.count(), abort ? 1 : 2);
+    QCOMPARE(core.UploadedCount(), abort ? 1 : 2);
     QCOMPARE(profile->OutputOptions.FTPFolder, QStringLiteral("/batch run/"));
-    for (const QString &name : { QStringLiteral("one.png"), QStringLiteral("two.png") })
-        QVERIFY(ReadFile(m_serverRoot.filePath(QStringLiteral("batch run/") + name)).startsWith("\x89PNG"));
+    // Whole photos, and no temporary file of an aborted one.
+    const QStringList sent
+        = QDir(server.filePath(QStringLiteral("batch run"))).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(sent.size(), abort ? 1 : 2);
+    for (const QString &name : sent) {
+        QCOMPARE(ReadFile(server.filePath(QStringLiteral("batch run/") + name)),
+            ReadFile(m_sources.filePath(QStringLiteral("batch/") + name)));
+    }
     const QString log = core.LogText();
     QVERIFY(log.contains(QStringLiteral("\r\n\r\n\r\nUploading to 127.0.0.1...\r\n")));
-    QVERIFY(log.contains(QStringLiteral("Successfully uploaded 2 picture(s).\r\n\r\n")));
-    QVERIFY(log.contains(QStringLiteral("Deleting temporary files...\r\n\r\nUpload completed.")));
+    QVERIFY2(log.contains(QStringLiteral("...\r\n\r\n") + logEnd), qPrintable(log));
     for (const QString &file : core.WrittenFiles())
-        QVERIFY(!QFile::exists(file));
+        QVERIFY(!QFileInfo::exists(QFileInfo(file).absolutePath()));
     CListImages::instance()->Clear();
 }
 

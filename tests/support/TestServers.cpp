@@ -123,15 +123,17 @@ int RunTool(const QString &program, const QStringList &arguments, const QByteArr
 
 namespace {
 
-// pyftpdlib's own command line, with a data connection that sends at most argv[7] bytes a second.
+// pyftpdlib's own command line, with a data connection that sends at most argv[7] and takes
+// at most argv[8] bytes a second (0: no limit).
 const char ThrottledFtpServer[] = R"(import sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
-port, root, user, password, first, last, limit = sys.argv[1:]
+port, root, user, password, first, last, limit, read_limit = sys.argv[1:]
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm='elradfmwMT')
 ThrottledDTPHandler.write_limit = int(limit)
+ThrottledDTPHandler.read_limit = int(read_limit)
 FTPHandler.authorizer = authorizer
 FTPHandler.dtp_handler = ThrottledDTPHandler
 FTPHandler.passive_ports = list(range(int(first), int(last) + 1))
@@ -174,12 +176,12 @@ QString CTestFtpServer::Start()
         log = LogPath(m_port);
         m_server.setStandardOutputFile(log);
         m_server.setStandardErrorFile(log, QIODevice::Append);
-        if (m_sendLimit > 0)
+        if (m_sendLimit > 0 || m_receiveLimit > 0)
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-c"), QString::fromLatin1(ThrottledFtpServer),
                     QString::number(m_port), m_root.path(), User, Password,
                     QString::number(passiveStart), QString::number(passiveStart + 99),
-                    QString::number(m_sendLimit) });
+                    QString::number(m_sendLimit), QString::number(m_receiveLimit) });
         else
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),

@@ -47,6 +47,9 @@ public:
     // Before Start: the server sends at most about this many bytes a second on each data
     // connection (listings too), so that a download of a few megabytes takes minutes.
     void SetSendLimit(int bytesPerSecond) { m_sendLimit = bytesPerSecond; }
+    // Before Start: the server takes at most about this many bytes a second on each data
+    // connection, so that an upload of a few hundred kilobytes takes seconds.
+    void SetReceiveLimit(int bytesPerSecond) { m_receiveLimit = bytesPerSecond; }
     // Empty when it listens (or already did), else why it does not.
     QString Start();
     void Stop();
@@ -61,6 +64,7 @@ private:
     QProcess m_server;
     quint16 m_port = 0;
     int m_sendLimit = 0;
+    int m_receiveLimit = 0;
 };
 
 // The system's sshd on a port of its own, with a system account made for this run (root only).

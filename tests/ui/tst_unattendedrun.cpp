@@ -44,6 +44,7 @@ private slots:
     void initTestCase();
     void silentScriptOverAMixedFolderEndsInTime();
     void killedProgramLeavesNoHelper();
+    void killedUploadChangesNoLaterNames();
     void scriptRunLeavesNoFolderOfItsOwn();
     void startRemovesFoldersOfEndedRunsOnly();
 
@@ -60,6 +61,8 @@ private:
     // Runs the program on a script over one photo to its end; its process id, 0 when it did
     // not end well.
     qint64 RunSmallScript();
+    // A script that uploads the PNGs in `photos` to the FTP test server at `port`; its path.
+    QString WriteUploadScript(const QString &photos, quint16 port);
     QString folder;
 };
 
@@ -142,6 +145,54 @@ void TestUnattendedRun::killedProgramLeavesNoHelper()
     QVERIFY(program.waitForFinished(30000));
     QTRY_COMPARE_WITH_TIMEOUT(RunningHelpers(pid), 0, 30000);
     qInfo("The helpers ended %lld ms after the program was killed", clock.elapsed());
+}
+
+QString TestUnattendedRun::WriteUploadScript(const QString &photos, quint16 port)
+{
+    const QByteArray ftp = "<Property Name=\"Destination\">3</Property><Property Name=\"UseSFTP\">"
+                           "0</Property><Property Name=\"SaveOnDiskFTP\">0</Property><Property "
+                           "Name=\"FTPHost\">127.0.0.1</Property><Property Name=\"FTPUser\">"
+        + CTestFtpServer::User.toUtf8() + "</Property><Property Name=\"FTPPassword\">"
+        + CTestFtpServer::Password.toUtf8().toBase64() + "</Property><Property Name=\"FTPPort\">"
+        + QByteArray::number(port) + "</Property>";
+    QByteArray script = SilentSearchScript(photos + QStringLiteral("/*.png"), folder, false);
+    script.replace("<Property Name=\"Destination\">1</Property>", ftp);
+    const QString path = folder + QStringLiteral("/upload.qlr");
+    return WriteFileAtBytes(QFile::encodeName(path), script) ? path : QString();
+}
+
+// A run killed during its upload leaves its output behind: the next run of the same photos
+// still uploads them under their own names, and its start removes what the killed run left.
+void TestUnattendedRun::killedUploadChangesNoLaterNames()
+{
+    CTestSilentServer stalled; // the upload waits for its greeting until the kill
+    CTestFtpServer ftp;
+    for (const QString &problem : { stalled.Start(), ftp.Start() }) {
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(problem));
+    }
+    const QByteArray photos = QFile::encodeName(folder) + "/uploads";
+    QVERIFY(QDir().mkpath(QFile::decodeName(photos)));
+    QVERIFY(WriteFileAtBytes(photos + "/one.png", PhotoBytes("PNG", Qt::red)));
+
+    QProcess killed;
+    EndWithThisTest(killed);
+    killed.start(Program(), { WriteUploadScript(QFile::decodeName(photos), stalled.Port()) });
+    QVERIFY(killed.waitForStarted());
+    const QString left
+        = Platform::TempWorkFolder() + QStringLiteral("/Run-%1-1").arg(killed.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(stalled.Callers() > 0, 60000);
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForFinished(30000));
+    QVERIFY(QFile::exists(left + QStringLiteral("/one.png")));
+
+    QProcess next;
+    EndWithThisTest(next);
+    next.start(Program(), { WriteUploadScript(QFile::decodeName(photos), ftp.Port()) });
+    QVERIFY(next.waitForFinished(120000));
+    QCOMPARE(QDir(ftp.Root()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("one.png") });
+    QVERIFY(!QFileInfo::exists(left));
 }
 
 qint64 TestUnattendedRun::RunSmallScript()
