@@ -1,6 +1,7 @@
 #include "AppInfo.h"
 #include "CurlSetup.h"
 #include "Job.h"
+#include "MonitorThread.h"
 #include "MonitorWindow.h"
 #include "SingleApplication.h"
 #include "TerminationSignals.h"
@@ -46,6 +47,9 @@ int main(int argc, char *argv[])
     // threads and saves the store.
     if (!QuitOnTerminationSignals())
         LogMessage(QStringLiteral("main"), QStringLiteral("termination signals not taken over"));
+    // Downloads and scripts that the watch threads of a killed Monitor left; this Monitor's
+    // threads start with the window below.
+    CMonitorThread::RemoveWorkFoldersOfEndedMonitors();
     // Without a tray the window is all there is; closing it is leaving.
     QApplication::setQuitOnLastWindowClosed(!QSystemTrayIcon::isSystemTrayAvailable());
 

@@ -35,12 +35,8 @@ constexpr qint64 ProgramLimitMs = 86400000; // a day
 QMutex mainProgramLock;
 QString mainProgramOverride; // guarded by mainProgramLock
 
-// The program's private temporary folder: scripts and downloads never sit where another user
-// could have planted a link under their predictable names. "" when it cannot be had.
-QString TempFolder()
-{
-    return Platform::TempWorkFolder();
-}
+// The kind of the watch threads' folders in the program's private temporary folder.
+const QString WorkFolderKind = QStringLiteral("Watch");
 
 // The file's size as it reads when opened: 0 when it cannot be opened.
 qint64 OpenedSize(const QString &path)
@@ -231,12 +227,33 @@ void CMonitorThread::SetMainProgram(const QString &path)
     mainProgramOverride = path;
 }
 
-QString CMonitorThread::ScriptPath(qint64 jobId)
+QString CMonitorThread::ScriptPath(qint64 jobId) const
 {
-    const QString temp = TempFolder();
-    if (temp.isEmpty())
+    if (m_workFolder.isEmpty())
         return QString();
-    return temp + QStringLiteral("/monitor") + QString::number(jobId) + QStringLiteral(".qlr");
+    return m_workFolder + QStringLiteral("/monitor") + QString::number(jobId)
+        + QStringLiteral(".qlr");
+}
+
+void CMonitorThread::RemoveWorkFoldersOfEndedMonitors()
+{
+    Platform::RemoveStaleProcessFolders(WorkFolderKind);
+}
+
+QString CMonitorThread::WorkFolder()
+{
+    // Inside the program's private temporary folder: scripts and downloads never sit where
+    // another user could have planted a link under their predictable names.
+    if (m_workFolder.isEmpty())
+        m_workFolder = Platform::MakeProcessFolder(WorkFolderKind);
+    return m_workFolder;
+}
+
+void CMonitorThread::RemoveWorkFolder()
+{
+    if (!m_workFolder.isEmpty())
+        Platform::RemoveFolderTree(m_workFolder);
+    m_workFolder.clear();
 }
 
 QString CMonitorThread::ResolvedSource(const CJob &job)
@@ -340,8 +357,10 @@ bool CMonitorThread::HandOver(CJob &job, const CJob &seen)
 
     QList<SJobImage> batch = NewImages;
     const QString script = GenerateScript(job, batch);
-    if (script.isEmpty())
+    if (script.isEmpty()) {
+        RemoveWorkFolder();
         return !StopRequested;
+    }
 
     // Photos the script does not name (failed downloads) are neither recorded nor counted,
     // so the next scan finds them new again.
@@ -361,15 +380,15 @@ bool CMonitorThread::HandOver(CJob &job, const CJob &seen)
 
     if (StopRequested) {
         // Not started yet: nothing is handed over and the photos stay new.
-        if (!DownloadFolder.isEmpty())
-            RemoveFolderRecursively(DownloadFolder);
-        QFile::remove(script);
+        RemoveWorkFolder();
         return false;
     }
     LogMessage(RunTag, QStringLiteral("Starting Quendrasil with the script ") + script);
     const EMainProgramOutcome outcome = RunMainProgram(script);
     if (outcome == EMainProgramOutcome::StillRunning) {
-        // Its script and downloads stay: the program may still be reading them.
+        // Its script and downloads stay: the program may still be reading them. The next
+        // batch gets a folder of its own.
+        m_workFolder.clear();
         if (StopRequested) {
             LogMessage(
                 RunTag, QStringLiteral("Stopped while Quendrasil still runs; it is left running"));
@@ -381,9 +400,7 @@ bool CMonitorThread::HandOver(CJob &job, const CJob &seen)
     }
 
     LogMessage(RunTag, QStringLiteral("Deleting temporary folder with images and the script file"));
-    if (!DownloadFolder.isEmpty())
-        RemoveFolderRecursively(DownloadFolder);
-    QFile::remove(script);
+    RemoveWorkFolder();
 
     // After a stop the list may be a newly loaded one, or gone: the photos stay new.
     if (outcome == EMainProgramOutcome::Finished)
@@ -644,7 +661,9 @@ QString CMonitorThread::GetFTPTempFolder(const SJobImage &image, const CJob &job
 {
     QString relative = DownloadFolderName(job) + image.Path;
     relative.replace(QLatin1String("//"), QLatin1String("/"));
-    const QString temp = TempFolder();
+    const QString temp = WorkFolder();
+    if (temp.isEmpty())
+        return QString();
     DownloadFolder = temp + QLatin1Char('/') + relative.left(relative.indexOf(QLatin1Char('/')));
     const QString local = temp + QLatin1Char('/') + relative;
     // One level only; the walker makes the whole tree while downloading.
@@ -672,6 +691,7 @@ QString CMonitorThread::GenerateScript(const CJob &job, QList<SJobImage> &images
         return QString();
     }
     tail.replace(QLatin1String("</Profile>"), QLatin1String("</Script>"));
+    WorkFolder();
     const QString path = ScriptPath(job.Id);
     if (path.isEmpty()) {
         LogMessage(ScriptTag, QStringLiteral("No temporary folder for the script"));
@@ -683,7 +703,7 @@ QString CMonitorThread::GenerateScript(const CJob &job, QList<SJobImage> &images
     const int picCount = int(job.PicCount) - int(images.size());
     QString folder = job.Source;
     if (job.Type == JobType::Ftp) {
-        folder = TempFolder() + QLatin1Char('/') + DownloadFolderName(job);
+        folder = m_workFolder + QLatin1Char('/') + DownloadFolderName(job);
         if (job.Source != QLatin1String("/"))
             folder += job.Source;
     }
@@ -706,7 +726,7 @@ QString CMonitorThread::GenerateScript(const CJob &job, QList<SJobImage> &images
         LogMessage(ScriptTag, QStringLiteral("FTP_WATCH"));
         LogMessage(
             ScriptTag, QStringLiteral("ListImgsToProcess.size: ") + QString::number(images.size()));
-        DownloadFolder = TempFolder() + QLatin1Char('/') + DownloadFolderName(job);
+        DownloadFolder = m_workFolder + QLatin1Char('/') + DownloadFolderName(job);
         QStringList localPaths;
         QStringList downloadList;
         for (const SJobImage &image : std::as_const(images)) {

@@ -61,7 +61,7 @@ public:
     QList<SJobImage> NewImages;
     CStopFlag StopRequested;
     std::atomic<qint64> JobId { 0 };
-    // The local folder of an FTP job's downloads; deleted after each hand-over.
+    // The local folder of an FTP job's downloads, inside the thread's work folder.
     QString DownloadFolder;
     // How long a folder job's source may keep changing size before a scan gives up.
     int QuietFolderLimitMs = 120000;
@@ -80,12 +80,15 @@ public:
     // over. On return `images` holds the photos the script names: an FTP photo whose
     // download failed is taken out.
     QString GenerateScript(const CJob &job, QList<SJobImage> &images);
-    // The local path of one FTP photo's download; sets DownloadFolder.
+    // The local path of one FTP photo's download, "" without a work folder; sets DownloadFolder.
     QString GetFTPTempFolder(const SJobImage &image, const CJob &job);
 
     // A relative Source is taken relative to the job profile's folder.
     static QString ResolvedSource(const CJob &job);
-    static QString ScriptPath(qint64 jobId);
+    // The job's script in the thread's work folder; "" while the thread has none.
+    QString ScriptPath(qint64 jobId) const;
+    // For Monitor's start: removes the work folders that ended Monitors left behind.
+    static void RemoveWorkFoldersOfEndedMonitors();
     // The main program started for each batch: Quendrasil beside this program. Tests put a
     // program of their own in its place; an empty path restores the real one.
     static QString MainProgram();
@@ -114,10 +117,18 @@ private:
     // the job as the list held it when the pass began.
     bool HandOver(CJob &job, const CJob &seen);
     EMainProgramOutcome RunMainProgram(const QString &script);
+    // The folder of the current hand-over's script and downloads, made on first use; "" when
+    // it cannot be made.
+    QString WorkFolder();
+    // Removes the work folder with everything in it; the next hand-over makes a new one.
+    void RemoveWorkFolder();
     // False as soon as a stop is requested.
     bool SleepUnlessStopped(int milliseconds) { return StopRequested.SleepFor(milliseconds); }
 
     CJobList *m_jobList;
+    // This thread's own, so that a thread let go of and its successor on the same job never
+    // write or remove each other's files.
+    QString m_workFolder;
     const CFormatsEnum *m_formats;
     // Device and inode of the folders the current listing has walked.
     QSet<QPair<quint64, quint64>> m_visitedFolders;

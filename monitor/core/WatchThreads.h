@@ -13,7 +13,8 @@ class CMonitorThread;
 // Stopping never waits for a transfer or a file's read: a stopped thread ends within about a
 // second (transfers heed the stop at libcurl's progress reports, local scans between files),
 // and one that has not ended after a short grace is let go (ReleaseThread) and a fresh thread
-// takes its entry. A thread let go of touches neither the job list nor this pool any more.
+// takes its entry. A thread let go of touches neither the job list nor this pool any more, and
+// the files it still writes or removes are in a folder of its own.
 class CWatchThreads : public QObject
 {
     Q_OBJECT

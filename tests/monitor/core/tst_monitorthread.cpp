@@ -8,6 +8,7 @@
 #include "MonitorThread.h"
 #include "Settings.h"
 #include "TestServers.h"
+#include "WatchFolders.h"
 #include "WatchThreads.h"
 #include "WorkerThread.h"
 #include "platform/TempFolder.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -25,6 +27,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -218,14 +221,15 @@ private slots:
     void ftpJobHandsOverDownloads();
     void stopDuringTransferHandsNothingOver_data();
     void stopDuringTransferHandsNothingOver();
+    void threadLetGoOfLeavesItsSuccessorsFilesAlone();
 
 private:
     CJob FolderJob(qint64 id, const QString &source, const QString &profile) const;
     CJob FtpJob(qint64 id, quint16 port, const QString &profile) const;
     QString MakeFakeProgram(const QString &body);
-    // A main program for FTP batches that keeps the script (seen.qlr) and what was downloaded
-    // for it: the paths (seen.files) and the bytes (seen.bytes).
-    QString MakeFakeFtpProgram(const QString &seen, const QString &downloads);
+    // A main program for FTP batches that keeps the script (seen.qlr), its path (seen.path) and
+    // what was downloaded for it: the paths (seen.files) and the bytes (seen.bytes).
+    QString MakeFakeFtpProgram(const QString &seen);
 
     QTemporaryDir *dir = nullptr;
 };
@@ -249,6 +253,8 @@ void TestMonitorThread::cleanup()
 {
     GetJobList()->Clear();
     CMonitorThread::SetMainProgram(QString());
+    for (const QString &folder : WatchFolders())
+        Platform::RemoveFolderTree(folder);
     delete dir;
     dir = nullptr;
 }
@@ -293,12 +299,14 @@ QString TestMonitorThread::MakeFakeProgram(const QString &body)
     return path;
 }
 
-QString TestMonitorThread::MakeFakeFtpProgram(const QString &seen, const QString &downloads)
+QString TestMonitorThread::MakeFakeFtpProgram(const QString &seen)
 {
+    // The downloads lie beside the script.
     return MakeFakeProgram(
-        QStringLiteral("cp \"$1\" '%1.qlr'; find '%2' -type f | sort > '%1.files'; "
-                       "find '%2' -type f -exec cat {} + > '%1.bytes'")
-            .arg(seen, downloads));
+        QStringLiteral("cp \"$1\" '%1.qlr'; echo \"$1\" > '%1.path'; d=$(dirname \"$1\"); "
+                       "find \"$d\" -type f ! -name '*.qlr' | sort > '%1.files'; "
+                       "find \"$d\" -type f ! -name '*.qlr' -exec cat {} + > '%1.bytes'")
+            .arg(seen));
 }
 
 void TestMonitorThread::scriptFromJobProfile_data()
@@ -330,8 +338,9 @@ void TestMonitorThread::scriptFromJobProfile()
 
     CMonitorThread thread;
     const QString script = thread.GenerateScript(job, images);
-    QCOMPARE(script, CMonitorThread::ScriptPath(7));
-    QVERIFY(script.startsWith(Platform::TempWorkFolder() + QStringLiteral("/monitor7.qlr")));
+    QCOMPARE(script, thread.ScriptPath(7));
+    QCOMPARE(QFileInfo(script).fileName(), QStringLiteral("monitor7.qlr"));
+    QVERIFY(WatchFolders().contains(QFileInfo(script).path()));
     QCOMPARE(images.size(), 3);
 
     const QByteArray bytes = ReadBytes(script);
@@ -419,7 +428,7 @@ void TestMonitorThread::noScriptWithoutReadableProfile()
     QList<SJobImage> images = { { dir->filePath(QStringLiteral("a.jpg")), QString(), 0 } };
     CJob job = FolderJob(10, dir->path(), dir->filePath(QStringLiteral("missing.qlf")));
     QCOMPARE(thread.GenerateScript(job, images), QString());
-    QVERIFY(!QFile::exists(CMonitorThread::ScriptPath(10)));
+    QVERIFY(!QFile::exists(thread.ScriptPath(10)));
 
     // Text that is no profile at all, and a profile cut short, give no script either.
     const QString broken = dir->filePath(QStringLiteral("broken.qlf"));
@@ -429,7 +438,7 @@ void TestMonitorThread::noScriptWithoutReadableProfile()
         QVERIFY(WriteFile(broken, text));
         images = { { dir->filePath(QStringLiteral("a.jpg")), QString(), 0 } };
         QCOMPARE(thread.GenerateScript(job, images), QString());
-        QVERIFY(!QFile::exists(CMonitorThread::ScriptPath(10)));
+        QVERIFY(!QFile::exists(thread.ScriptPath(10)));
     }
 }
 
@@ -463,9 +472,10 @@ void TestMonitorThread::ftpDownloadPath()
     job.Type = 1;
     job.Source = QStringLiteral("/");
     CMonitorThread thread;
-    const QString temp = Platform::TempWorkFolder();
-    QCOMPARE(
-        thread.GetFTPTempFolder({ remote, QString(), 0 }, job), temp + QLatin1Char('/') + local);
+    const QString path = thread.GetFTPTempFolder({ remote, QString(), 0 }, job);
+    const QString temp = QFileInfo(thread.ScriptPath(42)).path();
+    QVERIFY(WatchFolders().contains(temp));
+    QCOMPARE(path, temp + QLatin1Char('/') + local);
     QCOMPARE(
         thread.DownloadFolder, temp + QLatin1Char('/') + local.section(QLatin1Char('/'), 0, 0));
     RemoveFolderRecursively(thread.DownloadFolder);
@@ -491,7 +501,7 @@ void TestMonitorThread::ftpBatchWithoutDownloadsIsNotHandedOver()
     CMonitorThread thread;
     QCOMPARE(thread.GenerateScript(job, images), QString());
     QVERIFY(images.isEmpty());
-    QVERIFY(!QFile::exists(CMonitorThread::ScriptPath(11)));
+    QVERIFY(!QFile::exists(thread.ScriptPath(11)));
     QVERIFY(!thread.DownloadFolder.isEmpty());
     QVERIFY(!QFileInfo::exists(thread.DownloadFolder));
 }
@@ -702,7 +712,7 @@ void TestMonitorThread::jobOfAnotherTypeFindsNothing()
     QList<SJobImage> images = LogOf({ dir->filePath(QStringLiteral("a.jpg")) });
     QCOMPARE(thread.GenerateScript(job, images), QString());
     QVERIFY(images.isEmpty());
-    QVERIFY(!QFile::exists(CMonitorThread::ScriptPath(24)));
+    QVERIFY(!QFile::exists(thread.ScriptPath(24)));
     QCOMPARE(TraceCollector::Count(QStringLiteral("GenerateFTPListCurrentImgs")), 0);
     QCOMPARE(TraceCollector::Count(QStringLiteral("_WATCH")), 0);
 }
@@ -734,7 +744,7 @@ void TestMonitorThread::handOverRecordsTheBatch()
     QCOMPARE(ReadBytes(seen + QStringLiteral(".count")).trimmed(), QByteArray("1"));
     QDomDocument document;
     QCOMPARE(ImagePaths(ParseScript(seen + QStringLiteral(".qlr"), document)).size(), 2);
-    QTRY_VERIFY(!QFile::exists(CMonitorThread::ScriptPath(17)));
+    QTRY_COMPARE(WatchFolders(), QStringList());
     const CJob recorded = *GetJobList()->FindById(17);
     QCOMPARE(
         Names(recorded.Log), QStringList({ QStringLiteral("a.jpg"), QStringLiteral("b.png") }));
@@ -770,7 +780,7 @@ void TestMonitorThread::failedMainProgramLeavesPhotosNew()
     QSignalSpy end(&threads, &CWatchThreads::EndProcessing);
     QVERIFY(threads.StartJobThread(18));
     QVERIFY(end.wait(30000));
-    QTRY_VERIFY(!QFile::exists(CMonitorThread::ScriptPath(18)));
+    QTRY_COMPARE(WatchFolders(), QStringList());
     CJob after = *GetJobList()->FindById(18);
     QVERIFY(after.Log.isEmpty());
     QCOMPARE(after.PicCount, quint16(4));
@@ -787,8 +797,10 @@ void TestMonitorThread::stopDuringLongMainProgramReturnsAtOnce()
     const QString profile = dir->filePath(QStringLiteral("19.qlf"));
     QVERIFY(WriteFile(profile, ProfileText(0, QStringLiteral("/out"))));
     const QString pidFile = dir->filePath(QStringLiteral("pid"));
+    const QString scriptFile = dir->filePath(QStringLiteral("script"));
     CMonitorThread::SetMainProgram(
-        MakeFakeProgram(QStringLiteral("echo $$ > '%1'; exec sleep 120").arg(pidFile)));
+        MakeFakeProgram(QStringLiteral("echo \"$1\" > '%1'; echo $$ > '%2'; exec sleep 120")
+                            .arg(scriptFile, pidFile)));
     GetJobList()->Append(FolderJob(19, in, profile));
 
     CWatchThreads threads;
@@ -804,10 +816,9 @@ void TestMonitorThread::stopDuringLongMainProgramReturnsAtOnce()
     QCOMPARE(threads.RunningCount(), 0);
     // The program goes on with its script; the job records nothing.
     QCOMPARE(::kill(pid, 0), 0);
-    QVERIFY(QFile::exists(CMonitorThread::ScriptPath(19)));
+    QVERIFY(QFile::exists(QString::fromUtf8(ReadBytes(scriptFile).trimmed())));
     QVERIFY(GetJobList()->FindById(19)->Log.isEmpty());
     ::kill(pid, SIGKILL);
-    QFile::remove(CMonitorThread::ScriptPath(19));
 }
 
 void TestMonitorThread::intervalZeroNeverScans()
@@ -891,7 +902,7 @@ void TestMonitorThread::mainProgramProcessesDroppedPhotos()
     QCOMPARE(Names(recorded.Log),
         QStringList({ QStringLiteral("first.jpg"), QStringLiteral("second.png") }));
     QCOMPARE(recorded.PicCount, quint16(2));
-    QVERIFY(!QFile::exists(CMonitorThread::ScriptPath(21)));
+    QCOMPARE(WatchFolders(), QStringList());
     const QByteArray jobLog
         = ReadBytes(GetDocumentsFolder() + QStringLiteral("/Quendrasil/Monitor/21.log"));
     QVERIFY2(jobLog.contains("first.jpg"), jobLog.constData());
@@ -909,8 +920,7 @@ void TestMonitorThread::ftpJobHandsOverDownloads()
     const QString profile = dir->filePath(QStringLiteral("22.qlf"));
     QVERIFY(WriteFile(profile, ProfileText(0, QStringLiteral("/out"))));
     const QString seen = dir->filePath(QStringLiteral("seen"));
-    const QString downloads = Platform::TempWorkFolder() + QStringLiteral("/Remote-22");
-    CMonitorThread::SetMainProgram(MakeFakeFtpProgram(seen, downloads));
+    CMonitorThread::SetMainProgram(MakeFakeFtpProgram(seen));
 
     GetJobList()->Append(FtpJob(22, server.Port(), profile));
 
@@ -920,6 +930,10 @@ void TestMonitorThread::ftpJobHandsOverDownloads()
     QVERIFY(end.wait(60000));
     threads.StopAllThreads();
 
+    const QString work
+        = QFileInfo(QString::fromUtf8(ReadBytes(seen + QStringLiteral(".path")).trimmed())).path();
+    QVERIFY(work.startsWith(Platform::TempWorkFolder() + QStringLiteral("/Watch-")));
+    const QString downloads = work + QStringLiteral("/Remote-22");
     const QStringList local = { downloads + QStringLiteral("/photos/a.jpg"),
         downloads + QStringLiteral("/photos/sub/b.png") };
     QCOMPARE(QString::fromUtf8(ReadBytes(seen + QStringLiteral(".files")))
@@ -932,7 +946,7 @@ void TestMonitorThread::ftpJobHandsOverDownloads()
         downloads + QStringLiteral("/photos/"));
     QCOMPARE(PropertyText(root, QStringLiteral("Monitor"), QStringLiteral("Host")),
         QStringLiteral("127.0.0.1"));
-    QVERIFY(!QFileInfo::exists(downloads));
+    QVERIFY(!QFileInfo::exists(work));
     const CJob recorded = *GetJobList()->FindById(22);
     QCOMPARE(recorded.Log.size(), 2);
     QCOMPARE(recorded.Log[0].Path, QStringLiteral("/photos/a.jpg"));
@@ -962,8 +976,7 @@ void TestMonitorThread::stopDuringTransferHandsNothingOver()
     const QString profile = dir->filePath(QStringLiteral("25.qlf"));
     QVERIFY(WriteFile(profile, ProfileText(0, QStringLiteral("/out"))));
     const QString seen = dir->filePath(QStringLiteral("seen"));
-    const QString downloads = Platform::TempWorkFolder() + QStringLiteral("/Remote-25");
-    CMonitorThread::SetMainProgram(MakeFakeFtpProgram(seen, downloads));
+    CMonitorThread::SetMainProgram(MakeFakeFtpProgram(seen));
     CJob job = FtpJob(25, server.Port(), profile);
     job.PicCount = 3;
     GetJobList()->Append(job);
@@ -971,7 +984,12 @@ void TestMonitorThread::stopDuringTransferHandsNothingOver()
     CWatchThreads threads;
     QSignalSpy end(&threads, &CWatchThreads::EndProcessing);
     QVERIFY(threads.StartJobThread(25));
-    QTRY_VERIFY(server.Begun(downloads));
+    const auto begun = [&] {
+        const QStringList folders = DownloadFolders(QStringLiteral("Remote-25"));
+        return download ? !folders.isEmpty() && server.Begun(folders.first())
+                        : server.Begun(QString());
+    };
+    QTRY_VERIFY(begun());
     threads.StopAllThreads();
     QCOMPARE(threads.RunningCount(), 0);
     // A thread let go of ends by itself, cut off by the stop rather than by a time-out.
@@ -979,9 +997,8 @@ void TestMonitorThread::stopDuringTransferHandsNothingOver()
     QCOMPARE(
         TraceCollector::Count(QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK))), 1);
     QCOMPARE(TraceCollector::Count(QStringLiteral("Timeout was reached")), 0);
-    QVERIFY(!QFileInfo::exists(downloads));
+    QCOMPARE(WatchFolders(), QStringList());
     QVERIFY(!QFileInfo::exists(seen + QStringLiteral(".qlr")));
-    QVERIFY(!QFileInfo::exists(CMonitorThread::ScriptPath(25)));
     CJob after = *GetJobList()->FindById(25);
     QVERIFY(after.Log.isEmpty());
     QCOMPARE(after.PicCount, quint16(3));
@@ -999,6 +1016,66 @@ void TestMonitorThread::stopDuringTransferHandsNothingOver()
     QCOMPARE(after.Log.size(), 1);
     QCOMPARE(after.Log.first().Path, QStringLiteral("/photos/big.jpg"));
     QCOMPARE(after.PicCount, quint16(4));
+}
+
+// A thread let go of during a download notices its stop only once a fresh thread of the same
+// job has downloaded and handed over its batch: the two never share a file, and the old one's
+// clean-up removes its own files only.
+void TestMonitorThread::threadLetGoOfLeavesItsSuccessorsFilesAlone()
+{
+    CTestStallingServer server;
+    const QString reason = server.Start(true, QStringLiteral("/photos/big.jpg"));
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QString profile = dir->filePath(QStringLiteral("26.qlf"));
+    QVERIFY(WriteFile(profile, ProfileText(0, QStringLiteral("/out"))));
+    const QString seen = dir->filePath(QStringLiteral("seen"));
+    // The main program holds the batch until `hold` goes (at the latest with the test's folder).
+    const QString hold = dir->filePath(QStringLiteral("hold"));
+    QVERIFY(WriteFile(hold, QByteArray()));
+    CMonitorThread::SetMainProgram(
+        MakeFakeProgram(QStringLiteral("echo \"$1\" > '%1'; while [ -e '%2' ]; do sleep 0.1; done")
+                            .arg(seen, hold)));
+    GetJobList()->Append(FtpJob(26, server.Port(), profile));
+
+    CMonitorThread old;
+    CMonitorThread fresh;
+    const auto end = qScopeGuard([&] {
+        QFile::remove(hold);
+        for (CMonitorThread *thread : { &old, &fresh }) {
+            thread->StopRequested = true;
+            thread->wait();
+        }
+    });
+    old.JobId = 26;
+    old.start();
+    QTRY_VERIFY(!DownloadFolders(QStringLiteral("Remote-26")).isEmpty()
+        && server.Begun(DownloadFolders(QStringLiteral("Remote-26")).first()));
+    // The photo on the server becomes small; the old download goes on with the big one.
+    const QString remote = server.Root() + QStringLiteral("/photos/big.jpg");
+    const QString small = server.Root() + QStringLiteral("/small.jpg");
+    QVERIFY(WritePhoto(small, Qt::red));
+    QCOMPARE(
+        std::rename(QFile::encodeName(small).constData(), QFile::encodeName(remote).constData()),
+        0);
+    fresh.JobId = 26;
+    fresh.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(seen).endsWith('\n'), 60000);
+    const QString script = QString::fromUtf8(ReadBytes(seen).trimmed());
+    QDomDocument document;
+    const QStringList photos = ImagePaths(ParseScript(script, document));
+    QCOMPARE(photos.size(), 1);
+    QCOMPARE(ReadBytes(photos.first()), ReadBytes(remote));
+    QCOMPARE(WatchFolders().size(), 2);
+
+    old.StopRequested = true;
+    QVERIFY(old.wait(EventTimeoutMs));
+    QCOMPARE(WatchFolders(), QStringList({ QFileInfo(script).path() }));
+    QVERIFY(QFile::exists(script));
+    QCOMPARE(ReadBytes(photos.first()), ReadBytes(remote));
+
+    QVERIFY(QFile::remove(hold));
+    QTRY_COMPARE(WatchFolders(), QStringList());
 }
 
 QUENDRASIL_TEST_MAIN(TestMonitorThread, QCoreApplication)

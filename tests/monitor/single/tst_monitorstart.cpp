@@ -1,6 +1,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TestServers.h"
+#include "WatchFolders.h"
 
 #include "JobStore.h"
 #include "platform/TempFolder.h"
@@ -21,9 +22,19 @@ class TestMonitorStart : public QObject
     }
 
 private slots:
+    // At the start, the watch folders that a killed Monitor left go; a running one's stay.
     void withoutJobsItWaitsAndWritesAnEmptyStore()
     {
         QFile::remove(DefaultJobStorePath());
+        CIdleProcess live;
+        QVERIFY(live.Start());
+        const qint64 ended = EndedProcessId();
+        QVERIFY(ended > 0);
+        const QString stale = Platform::TempWorkFolder() + QStringLiteral("/Watch-%1-1").arg(ended);
+        const QString kept
+            = Platform::TempWorkFolder() + QStringLiteral("/Watch-%1-1").arg(live.Pid());
+        for (const QString &folder : { stale, kept })
+            QVERIFY(WriteFile(folder + QStringLiteral("/Remote-5/a.jpg"), "photo"));
         QProcess monitor;
         EndWithThisTest(monitor);
         monitor.setProcessChannelMode(QProcess::MergedChannels);
@@ -36,6 +47,8 @@ private slots:
             20000);
         QCOMPARE(monitor.state(), QProcess::Running); // the user adds jobs from its window
         QVERIFY(output.indexOf("New Session") < output.indexOf("+ Starting QApplication..."));
+        QVERIFY(!QFileInfo::exists(stale));
+        QCOMPARE(ReadFile(kept + QStringLiteral("/Remote-5/a.jpg")), QByteArray("photo"));
         ::kill(static_cast<pid_t>(monitor.processId()), SIGTERM);
         QVERIFY(monitor.waitForFinished(20000));
         QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
@@ -114,7 +127,6 @@ private slots:
         job.Script = profile;
         job.PicCount = 2;
         QVERIFY(SaveJobStore({ job }, true));
-        const QString downloads = Platform::TempWorkFolder() + QStringLiteral("/Remote-31");
 
         QProcess monitor;
         EndWithThisTest(monitor);
@@ -123,15 +135,21 @@ private slots:
         monitor.setStandardOutputFile(QDir::tempPath() + QStringLiteral("/monitor-31.log"));
         monitor.start(MonitorPath(), {});
         QVERIFY(monitor.waitForStarted());
-        QTRY_VERIFY(
-            slow.Begun(downloads, monitor.processId()) || monitor.state() == QProcess::NotRunning);
+        const auto begun = [&] {
+            const QStringList folders
+                = DownloadFolders(QStringLiteral("Remote-31"), monitor.processId());
+            return !folders.isEmpty() && slow.Begun(folders.first(), monitor.processId());
+        };
+        QTRY_VERIFY(begun() || monitor.state() == QProcess::NotRunning);
+        const qint64 pid = monitor.processId();
         QCOMPARE(monitor.state(), QProcess::Running);
         ::kill(static_cast<pid_t>(monitor.processId()), SIGTERM);
         QVERIFY(monitor.waitForFinished(EventTimeoutMs));
         QCOMPARE(monitor.exitStatus(), QProcess::NormalExit);
         QCOMPARE(monitor.exitCode(), 0);
         QTRY_VERIFY(slow.CutOff());
-        QCOMPARE(FilesBelow(downloads), QStringList());
+        for (const QString &folder : DownloadFolders(QStringLiteral("Remote-31"), pid))
+            QCOMPARE(FilesBelow(folder), QStringList());
         QList<CJob> saved;
         QVERIFY(ReadJobStore(DefaultJobStorePath(), saved));
         QCOMPARE(saved.size(), 1);

@@ -2,6 +2,7 @@
 #include "TestFiles.h"
 #include "TestMain.h"
 #include "TraceCollector.h"
+#include "WatchFolders.h"
 
 #include "DialogFTPWatch.h"
 #include "DialogFolderWatch.h"
@@ -802,11 +803,12 @@ void TestMonitorWindow::stoppingMonitorCutsTransfersOff()
     QTemporaryDir dir;
     const QString seen = dir.filePath(QStringLiteral("seen"));
     const QString program = dir.filePath(QStringLiteral("Quendrasil"));
-    const QString downloads = Platform::TempWorkFolder() + QStringLiteral("/Remote-30");
+    // The downloads lie beside the script.
     QVERIFY(WriteFile(program,
         QStringLiteral(
-            "#!/bin/sh\ncp \"$1\" '%1.qlr'\nfind '%2' -type f -exec cat {} + > '%1.bytes'\n")
-            .arg(seen, downloads)
+            "#!/bin/sh\ncp \"$1\" '%1.qlr'\n"
+            "find \"$(dirname \"$1\")\" -type f ! -name '*.qlr' -exec cat {} + > '%1.bytes'\n")
+            .arg(seen)
             .toUtf8()));
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     CMonitorThread::SetMainProgram(program);
@@ -828,7 +830,12 @@ void TestMonitorWindow::stoppingMonitorCutsTransfersOff()
     QVERIFY(SaveJobStore({ off }, true, loaded));
 
     Open();
-    QTRY_VERIFY(server.Begun(downloads));
+    const auto begun = [&] {
+        const QStringList folders = DownloadFolders(QStringLiteral("Remote-30"));
+        return download ? !folders.isEmpty() && server.Begun(folders.first())
+                        : server.Begun(QString());
+    };
+    QTRY_VERIFY(begun());
     if (command == QLatin1String("Load Settings"))
         user.filePaths = { loaded };
     ChooseFromMenuBar("menuFile", command);
@@ -838,7 +845,7 @@ void TestMonitorWindow::stoppingMonitorCutsTransfersOff()
         TraceCollector::Count(QString::fromUtf8(curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK))), 1);
     QCOMPARE(TraceCollector::Count(QStringLiteral("Timeout was reached")), 0);
     QTRY_VERIFY(server.CutOff());
-    QCOMPARE(FilesBelow(downloads), QStringList());
+    QCOMPARE(DownloadFolders(QStringLiteral("Remote-30")), QStringList());
     QVERIFY(!QFile::exists(seen + QStringLiteral(".qlr")));
     const CJob stored = Stored().value(0);
     QCOMPARE(stored.Log, job.Log);
