@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -119,6 +120,20 @@ namespace {
 
 // Inside a folder its owner left for the user.
 const char *const KeptMarker = ".kept";
+// Inside a folder, one per process it was handed to: ".user-<pid>".
+const QString UserMarker = QStringLiteral(".user-");
+
+// Whether a process recorded as a user of `folder` still runs.
+bool UsedByRunningProcess(const QString &folder)
+{
+    const QStringList markers = QDir(folder).entryList(
+        { UserMarker + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(markers.cbegin(), markers.cend(), [](const QString &marker) {
+        bool isNumber = false;
+        const qint64 pid = marker.mid(UserMarker.size()).toLongLong(&isNumber);
+        return isNumber && pid > 0 && IsProcessAlive(pid);
+    });
+}
 
 std::atomic<int> processFolderCount { 0 };
 
@@ -151,6 +166,12 @@ bool KeepProcessFolder(const QString &folder)
     return marker.open(QIODevice::WriteOnly);
 }
 
+bool RecordFolderUser(const QString &folder, qint64 pid)
+{
+    QFile marker(folder + QLatin1Char('/') + UserMarker + QString::number(pid));
+    return marker.open(QIODevice::WriteOnly);
+}
+
 void RemoveStaleProcessFolders(const QString &kind, const RemovedFile &removed)
 {
     const QString work = TempWorkFolder();
@@ -168,7 +189,8 @@ void RemoveStaleProcessFolders(const QString &kind, const RemovedFile &removed)
             || IsProcessAlive(pid))
             continue;
         const QString folder = workFolder.filePath(name);
-        if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(KeptMarker)))
+        if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(KeptMarker))
+            || UsedByRunningProcess(folder))
             continue;
         RemoveFolderTree(folder, removed);
     }

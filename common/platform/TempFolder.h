@@ -29,9 +29,15 @@ QString MakeProcessFolder(const QString &kind);
 // user (RemoveStaleProcessFolders passes it by).
 bool KeepProcessFolder(const QString &folder);
 
+// Records that the process `pid`, started by the folder's own process, uses the process folder
+// `folder` (its files were handed to it): the folder outlives its own process while that one
+// runs.
+bool RecordFolderUser(const QString &folder, qint64 pid);
+
 // Removes the folders of the kind `kind` ("<kind>-<pid>" or "<kind>-<pid>-...") that processes
 // no longer running left in the work folder, with everything in them, except those marked
-// kept. `removed` hears the path, relative to its folder, of each file removed.
+// kept and those a recorded user of which still runs. `removed` hears the path, relative to
+// its folder, of each file removed.
 void RemoveStaleProcessFolders(
     const QString &kind, const std::function<void(const QString &name)> &removed = {});
 

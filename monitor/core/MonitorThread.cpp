@@ -429,6 +429,9 @@ CMonitorThread::EMainProgramOutcome CMonitorThread::RunMainProgram(const QString
         delete process;
         return EMainProgramOutcome::Failed;
     }
+    // The program may outlive us: a later Monitor's sweep must pass its folder by until it ends.
+    if (!m_workFolder.isEmpty() && !Platform::RecordFolderUser(m_workFolder, process->processId()))
+        LogMessage(RunTag, QStringLiteral("Cannot record the program's use of ") + m_workFolder);
 
     QElapsedTimer clock;
     clock.start();

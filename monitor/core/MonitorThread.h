@@ -87,7 +87,8 @@ public:
     static QString ResolvedSource(const CJob &job);
     // The job's script in the thread's work folder; "" while the thread has none.
     QString ScriptPath(qint64 jobId) const;
-    // For Monitor's start: removes the work folders that ended Monitors left behind.
+    // For Monitor's start: removes the work folders that ended Monitors left behind, once the
+    // programs they handed them to have ended too.
     static void RemoveWorkFoldersOfEndedMonitors();
     // The main program started for each batch: Quendrasil beside this program. Tests put a
     // program of their own in its place; an empty path restores the real one.

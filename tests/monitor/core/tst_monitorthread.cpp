@@ -11,6 +11,7 @@
 #include "WatchFolders.h"
 #include "WatchThreads.h"
 #include "WorkerThread.h"
+#include "platform/Processes.h"
 #include "platform/TempFolder.h"
 
 #include <QDir>
@@ -301,12 +302,12 @@ QString TestMonitorThread::MakeFakeProgram(const QString &body)
 
 QString TestMonitorThread::MakeFakeFtpProgram(const QString &seen)
 {
-    // The downloads lie beside the script.
+    // The downloads lie beside the script; Monitor's own marks are hidden files.
+    const QString downloads = QStringLiteral("find \"$d\" -type f ! -name '*.qlr' ! -name '.*'");
     return MakeFakeProgram(
         QStringLiteral("cp \"$1\" '%1.qlr'; echo \"$1\" > '%1.path'; d=$(dirname \"$1\"); "
-                       "find \"$d\" -type f ! -name '*.qlr' | sort > '%1.files'; "
-                       "find \"$d\" -type f ! -name '*.qlr' -exec cat {} + > '%1.bytes'")
-            .arg(seen));
+                       "%2 | sort > '%1.files'; %2 -exec cat {} + > '%1.bytes'")
+            .arg(seen, downloads));
 }
 
 void TestMonitorThread::scriptFromJobProfile_data()
@@ -816,9 +817,19 @@ void TestMonitorThread::stopDuringLongMainProgramReturnsAtOnce()
     QCOMPARE(threads.RunningCount(), 0);
     // The program goes on with its script; the job records nothing.
     QCOMPARE(::kill(pid, 0), 0);
-    QVERIFY(QFile::exists(QString::fromUtf8(ReadBytes(scriptFile).trimmed())));
+    const QString script = QString::fromUtf8(ReadBytes(scriptFile).trimmed());
+    QVERIFY(QFile::exists(script));
     QVERIFY(GetJobList()->FindById(19)->Log.isEmpty());
+    // Once we ended, a later Monitor's start passes its folder by until the program ends.
+    const QString ofEnded
+        = Platform::TempWorkFolder() + "/Watch-" + QString::number(EndedProcessId());
+    QVERIFY(QDir().rename(QFileInfo(script).absolutePath(), ofEnded));
+    CMonitorThread::RemoveWorkFoldersOfEndedMonitors();
+    QVERIFY(QFileInfo::exists(ofEnded));
     ::kill(pid, SIGKILL);
+    QTRY_VERIFY(!Platform::IsProcessAlive(pid));
+    CMonitorThread::RemoveWorkFoldersOfEndedMonitors();
+    QVERIFY(!QFileInfo::exists(ofEnded));
 }
 
 void TestMonitorThread::intervalZeroNeverScans()
