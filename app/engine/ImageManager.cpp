@@ -366,8 +366,11 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
     // ImageMagick 6.9 pings a PDF by drawing it at 2 dpi and stating 36 times the size, which
     // is off by up to 18 pixels. The header read of a document's first page draws it at half
     // the density of a full read (ImageMagick's default, 72 dpi) instead: twice that size is
-    // within a pixel of the full read's, for a quarter of the pixels.
-    const bool halfDensity = mode == EDecode::PingFirstFrame && (needsGhostscript || postScript);
+    // within a pixel of the full read's, for a quarter of the pixels. PostScript is drawn at
+    // full density, as its full read is: ImageMagick's PostScript reader may report the
+    // resolution the file states (a Photoshop resolution block) rather than the density, and
+    // loses a page of a point drawn at half of it.
+    const bool halfDensity = mode == EDecode::PingFirstFrame && needsGhostscript && !postScript;
     const qsizetype headerLineBreak = postScript ? HeaderLineBreakToDouble(sourcePath) : -1;
 
     // ImageMagick keeps file names in 4096-byte buffers; longer ones go through memory too.
@@ -407,9 +410,8 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
         return true;
     };
 
-    // Whether the frames, `scale` times as wide and high, stay within the ceilings; the reason
-    // goes into the result.
-    const auto withinCeilings = [&result](MagickCore::Image *list, quint64 scale) {
+    // Whether the frames stay within the ceilings; the reason goes into the result.
+    const auto withinCeilings = [&result](MagickCore::Image *list) {
         const size_t frameCount = MagickCore::GetImageListLength(list);
         if (frameCount > size_t(MaximumFrameCount)) {
             result.error = QStringLiteral("The file holds %1 frames, more than the %2 allowed")
@@ -419,14 +421,12 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
         }
         quint64 totalPixels = 0;
         for (MagickCore::Image *frame = list; frame; frame = frame->next) {
-            const quint64 columns = quint64(frame->columns) * scale;
-            const quint64 rows = quint64(frame->rows) * scale;
-            const quint64 pixels = columns * rows;
+            const quint64 pixels = quint64(frame->columns) * quint64(frame->rows);
             if (pixels > MaximumFramePixels) {
                 result.error
                     = QStringLiteral("The photo is too large to open safely (%1 x %2 pixels)")
-                          .arg(columns)
-                          .arg(rows);
+                          .arg(frame->columns)
+                          .arg(frame->rows);
                 return false;
             }
             totalPixels += pixels;
@@ -463,7 +463,7 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
             result.error = QStringLiteral("No image in the file");
             return result;
         }
-        if (!withinCeilings(pinged.get(), 1))
+        if (!withinCeilings(pinged.get()))
             return result;
         if (pingOnly && !halfDensity) {
             result.warning = warning;
@@ -481,14 +481,29 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
         if (!jpegSize.isEmpty())
             result.fullSize = QSize(int(pinged.get()->columns), int(pinged.get()->rows));
     }
-    clock.start();
-    CImageList decoded(RunReader(coderName, sourcePath, data, fromMemory, false, allFrames,
-        previewMode || progress.silent ? &progress : nullptr, result.warning, result.error,
-        jpegSize, halfDensity ? QByteArray::number(DocumentDensity / 2) : QByteArray()));
+    const auto draw = [&](const QByteArray &density) {
+        clock.start();
+        return RunReader(coderName, sourcePath, data, fromMemory, false, allFrames,
+            previewMode || progress.silent ? &progress : nullptr, result.warning, result.error,
+            jpegSize, density);
+    };
+    const auto cancelled = [&]() { return (previewMode || progress.silent) && progress.abort; };
+    bool drawnAtHalf = halfDensity;
+    MagickCore::Image *drawn
+        = draw(halfDensity ? QByteArray::number(DocumentDensity / 2) : QByteArray());
+    // A page lost at half the density is mostly one of a point or so, which a full read still
+    // draws: it is drawn again at full density, within the ceilings the ping checked.
+    if (drawnAtHalf && !drawn && !timedOut() && !cancelled()) {
+        result.warning.clear();
+        result.error.clear();
+        drawnAtHalf = false;
+        drawn = draw(QByteArray());
+    }
+    CImageList decoded(drawn);
     if ((!result.error.isEmpty() || !decoded.get()) && timedOut())
         return result;
     // A decoder stopped by the abort flag may hand back what it had without any error.
-    if ((previewMode || progress.silent) && progress.abort) {
+    if (cancelled()) {
         result.error = QStringLiteral("The read was cancelled");
         return result;
     }
@@ -504,14 +519,15 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
         result.error = QStringLiteral("No image in the file");
         return result;
     }
-    if (postScript && !withinCeilings(decoded.get(), halfDensity ? 2 : 1))
+    if (postScript && !withinCeilings(decoded.get()))
         return result;
-    if (halfDensity) {
-        // The page as a full read gives it, resolution included.
+    if (drawnAtHalf) {
+        // The page as a full read gives it, resolution included; a resolution other than the
+        // density asked for is one the file states, which a full read reports as well.
         MagickCore::Image *page = decoded.get();
         result.fullSize = QSize(int(page->columns) * 2, int(page->rows) * 2);
-        page->x_resolution *= 2;
-        page->y_resolution *= 2;
+        if (page->x_resolution == DocumentDensity / 2 && page->y_resolution == DocumentDensity / 2)
+            page->x_resolution = page->y_resolution = DocumentDensity;
     }
     result.frames = decoded.Release();
     return result;
@@ -785,8 +801,8 @@ bool CImageManager::Ping(const QString &sourcePath)
     SDecodeResult pinged = Decode(sourcePath, EDecode::PingFirstFrame);
     if (!pinged.error.isEmpty())
         return Fail(PingTag, sourcePath, pinged.error);
-    // The pinged image has no pixels (or those of a page drawn small), so it never becomes the
-    // current image: a filter or a write would take it for a photo.
+    // The pinged image has no pixels (or those of a drawn document page, maybe drawn small), so
+    // it never becomes the current image: a filter or a write would take it for a photo.
     try {
         ReadImageProperties(pinged.frames.first(), properties);
         if (pinged.fullSize.isValid()) {

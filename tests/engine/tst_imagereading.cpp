@@ -8,12 +8,13 @@
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 
 #include <Magick++.h>
 
@@ -98,6 +99,14 @@ QByteArray OnePagePdf(const QByteArray &mediaBox, int rotate)
     }
     const QByteArray start = QByteArray::number(pdf.size());
     return pdf + table + "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + start + "\n%%EOF\n";
+}
+
+// PostScript behind a DOS EPS binary header, without a preview.
+QByteArray Ept(const QByteArray &eps)
+{
+    QByteArray header = QByteArray::fromHex("C5D0D3C61E000000").leftJustified(30, '\0');
+    qToLittleEndian(quint32(eps.size()), header.data() + 8);
+    return header + eps;
 }
 
 QString RawSample()
@@ -635,6 +644,16 @@ void TestImageReading::documentPingSize_data()
                       "1 0 0 setrgbcolor 0 0 500 300 rectfill showpage\n");
     QTest::newRow("ps without a box")
         << "page.ps" << QByteArray("%!PS\n1 0 0 setrgbcolor 0 0 100 100 rectfill showpage\n");
+    // Photoshop's block stating 100 dpi; the blank second line keeps the box seen inside an EPT.
+    const QByteArray stated = "%!PS-Adobe-3.0 EPSF-3.0\n\n%%BoundingBox: 0 0 200 100\n"
+                              "%BeginPhotoshop: 28\n"
+                              "% 3842494D03ED00000000001000640000000100010064000000010001\n"
+                              "%EndPhotoshop\nshowpage\n";
+    const QByteArray point = "%!PS-Adobe-3.0 EPSF-3.0\n\n%%BoundingBox: 0 0 1 1\nshowpage\n";
+    QTest::newRow("eps stating 100 dpi") << "dpi.eps" << stated;
+    QTest::newRow("eps of 1 pt") << "point.eps" << point;
+    QTest::newRow("ept stating 100 dpi") << "dpi.ept" << Ept(stated);
+    QTest::newRow("ept of 1 pt") << "point.ept" << Ept(point);
 }
 
 // The size a filter page shows for a document is the size its full read gives.
