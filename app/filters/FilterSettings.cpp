@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QStackedWidget>
 
 namespace {
@@ -183,6 +184,11 @@ void CFilterSettings::TakeSample(const SPhotoInfo &info)
     if (!page || info.path != samplePhoto.pathName)
         return;
     sampleRead = true;
+    // Accepted while the photo was read: it closes once the page is fitted to the answer.
+    const auto acceptIfAsked = qScopeGuard([this]() {
+        if (acceptWhenRead)
+            accept();
+    });
     if (!info.readable)
         return;
     page->TakeSampleInfo(&info.properties);
@@ -216,6 +222,13 @@ int CFilterSettings::exec()
 
 void CFilterSettings::accept()
 {
+    // A page fitted to a photo still being read would save values fitted to no photo: OK
+    // waits for the photo's answer, while Cancel and the close button still act at once.
+    if (page && !sampleRead) {
+        acceptWhenRead = true;
+        setCursor(Qt::BusyCursor);
+        return;
+    }
     if (page)
         page->Save(record);
     QDialog::accept();

@@ -97,6 +97,7 @@ private:
     CPhotoInfoReader *sampleReader; // reads the sample's size off the window's thread
     SFilterRecord opened; // the page's values as it opened, before any edit
     bool sampleRead = false;
+    bool acceptWhenRead = false; // OK came before the sample's answer
     int statesSaved = 0; // SaveState signals the page sent
     int statesTaken = 0; // those delivered to SaveState
     int statesToDrop = 0; // deliveries to skip: states of the page before its sample

@@ -6,6 +6,8 @@
 #include "../engine/TestPhotos.h"
 
 #include "DialogRename.h"
+#include "FilterSlots.h"
+#include "ListFilters.h"
 #include "ListThumb.h"
 #include "MainPanel2.h"
 #include "PhotoInfoReader.h"
@@ -270,7 +272,21 @@ void TestHeldReads::heldPhotoLeavesTheWindowFree()
         QVERIFY2(free(), qPrintable(why()));
 
         if (!postScript) {
-            hold.Release();
+            // Accepted before the photo answers, the page waits and saves values fitted to it.
+            user.dialogSteps <<
+                [](QDialog *picker) { PickFilter(picker, QStringLiteral("Resize")); };
+            user.dialogSteps << [this](QDialog *settings) {
+                QTest::keyClick(settings, Qt::Key_Return);
+                QVERIFY(settings->isVisible());
+                hold.Release();
+            };
+            QTest::mouseClick(
+                window->Panel2()->findChild<QPushButton *>(QStringLiteral("buttonAddFilter")),
+                Qt::LeftButton);
+            QTRY_VERIFY(user.dialogSteps.isEmpty());
+            const SFilterRecord resize = CListFilters::instance()->Filters().value(0);
+            QCOMPARE(QSizeF(resize.numbers[ResizeSlot::Width], resize.numbers[ResizeSlot::Height]),
+                QSizeF(448, 336));
             QTRY_VERIFY2(name->text().contains(QStringLiteral("Feb-03-2001")),
                 qPrintable(name->text()));
             QString size;
