@@ -4,103 +4,115 @@
 <context>
     <name>CBatchCore</name>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="125"/>
+        <location filename="../app/engine/BatchCore.cpp" line="157"/>
         <source>Launching %1 thread(s) of execution.</source>
         <translation>%1 Ausführungsthread(s) werden gestartet.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="188"/>
+        <location filename="../app/engine/BatchCore.cpp" line="233"/>
         <source>Process started at %1</source>
         <translation>Verarbeitung gestartet um %1</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="190"/>
+        <location filename="../app/engine/BatchCore.cpp" line="235"/>
         <source>Processing %1 images with %2 graphical filter(s) per image.</source>
         <translation>%1 Bilder werden mit %2 Grafikfilter(n) pro Bild verarbeitet.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="195"/>
+        <location filename="../app/engine/BatchCore.cpp" line="240"/>
         <source>Creating a single multi-page document.</source>
         <translation>Ein einzelnes mehrseitiges Dokument wird erstellt.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="197"/>
+        <location filename="../app/engine/BatchCore.cpp" line="242"/>
         <source>System: %1 CPU core(s) detected.</source>
         <translation>System: %1 CPU-Kern(e) erkannt.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="207"/>
-        <location filename="../app/engine/BatchCore.cpp" line="217"/>
+        <location filename="../app/engine/BatchCore.cpp" line="253"/>
+        <location filename="../app/engine/BatchCore.cpp" line="263"/>
         <source>Failed to load</source>
         <translation>Laden fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="215"/>
+        <location filename="../app/engine/BatchCore.cpp" line="261"/>
         <source>the file name is not valid UTF-8</source>
         <translation>der Dateiname ist kein gültiges UTF-8</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="370"/>
+        <location filename="../app/engine/BatchCore.cpp" line="429"/>
         <source>In order to read %1 documents Quendrasil requires Ghostscript to be installed on your computer.</source>
         <translation>Zum Lesen von %1-Dokumenten benötigt Quendrasil eine Ghostscript-Installation auf Ihrem Computer.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="421"/>
+        <location filename="../app/engine/BatchCore.cpp" line="481"/>
+        <location filename="../app/engine/BatchCore.cpp" line="573"/>
+        <location filename="../app/engine/BatchCore.cpp" line="593"/>
         <source>Process interrupted by the user.</source>
         <translation>Verarbeitung vom Benutzer abgebrochen.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="423"/>
+        <location filename="../app/engine/BatchCore.cpp" line="483"/>
         <source>Warning: Process completed with %1 errors. For details see the log above.</source>
         <translation>Warnung: Verarbeitung mit %1 Fehlern abgeschlossen. Details siehe Protokoll oben.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="426"/>
+        <location filename="../app/engine/BatchCore.cpp" line="486"/>
         <source>Process completed without errors.</source>
         <translation>Verarbeitung ohne Fehler abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="428"/>
+        <location filename="../app/engine/BatchCore.cpp" line="488"/>
         <source>Time elapsed</source>
         <translation>Verstrichene Zeit</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="446"/>
+        <location filename="../app/engine/BatchCore.cpp" line="595"/>
         <source>Could not open default mail client.</source>
         <translation>Das Standard-E-Mail-Programm konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="448"/>
+        <location filename="../app/engine/BatchCore.cpp" line="599"/>
         <source>Files attached successfuly.</source>
         <translation>Dateien erfolgreich angehängt.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="455"/>
+        <location filename="../app/engine/BatchCore.cpp" line="519"/>
         <source>Uploading to </source>
         <translation>Hochladen nach </translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="496"/>
+        <location filename="../app/engine/BatchCore.cpp" line="568"/>
         <source>Successfully uploaded %1 picture(s).</source>
         <translation>%1 Bild(er) erfolgreich hochgeladen.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="500"/>
+        <location filename="../app/engine/BatchCore.cpp" line="578"/>
         <source>Deleting temporary files...</source>
         <translation>Temporäre Dateien werden gelöscht...</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="501"/>
+        <location filename="../app/engine/BatchCore.cpp" line="579"/>
         <source>Upload completed.</source>
         <translation>Hochladen abgeschlossen.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="501"/>
+        <location filename="../app/engine/BatchCore.cpp" line="579"/>
         <source>Upload failed.</source>
         <translation>Hochladen fehlgeschlagen.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="532"/>
+        <location filename="../app/engine/BatchCore.cpp" line="607"/>
+        <source>The e-mail message stays in %1.</source>
+        <translation>Die E-Mail-Nachricht bleibt in %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/BatchCore.cpp" line="608"/>
+        <source>The e-mail message and the copies attached to it stay in %1.</source>
+        <translation>Die E-Mail-Nachricht und die angehängten Kopien bleiben in %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/BatchCore.cpp" line="650"/>
         <source>Could not save log.</source>
         <translation>Protokoll konnte nicht gespeichert werden.</translation>
     </message>
@@ -210,17 +222,18 @@ Falls Quendrasil beim Start nicht automatisch nach Updates suchen soll, deaktivi
 <context>
     <name>CControlImageThread</name>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="213"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="296"/>
         <source>Loading</source>
         <translation>Laden</translation>
     </message>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="260"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="412"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="581"/>
         <source>Applying &apos;%1&apos; filter</source>
         <translation>Filter &apos;%1&apos; wird angewendet</translation>
     </message>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="320"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="620"/>
         <source>Zooming</source>
         <translation>Zoomen</translation>
     </message>
@@ -277,7 +290,7 @@ Falls Quendrasil beim Start nicht automatisch nach Updates suchen soll, deaktivi
     </message>
     <message>
         <location filename="../monitor/ui/DialogFTPWatch.ui" line="56"/>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="98"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="99"/>
         <source>Show log</source>
         <translation>Protokoll anzeigen</translation>
     </message>
@@ -368,32 +381,32 @@ Falls Quendrasil beim Start nicht automatisch nach Updates suchen soll, deaktivi
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="174"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="176"/>
         <source>The scan interval must be an integer larger than 30.</source>
         <translation>Das Prüfintervall muss eine ganze Zahl größer als 30 sein.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="195"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="197"/>
         <source>Some fields were not filled.</source>
         <translation>Einige Felder wurden nicht ausgefüllt.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="199"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="201"/>
         <source>The Name field cannot contain any of the following characters</source>
         <translation>Das Feld Name darf keines der folgenden Zeichen enthalten</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="210"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="212"/>
         <source>The task you selected does not exist.</source>
         <translation>Die ausgewählte Aufgabe existiert nicht.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="258"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="260"/>
         <source>Success</source>
         <translation>Erfolg</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="266"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="268"/>
         <source>Load Profile</source>
         <translation>Profil laden</translation>
     </message>
@@ -701,14 +714,14 @@ Laden Sie &quot;GhostScript for Windows (64 bit)&quot; über diesen Link herunte
         <translation>A&amp;bbrechen</translation>
     </message>
     <message>
-        <location filename="../app/run/DialogOverwrite.cpp" line="67"/>
+        <location filename="../app/run/DialogOverwrite.cpp" line="79"/>
         <source>Image %1
 already exists, do you want to overwrite it?</source>
         <translation>Das Bild %1
 existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
-        <location filename="../app/run/DialogOverwrite.cpp" line="69"/>
+        <location filename="../app/run/DialogOverwrite.cpp" line="81"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
@@ -817,34 +830,34 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="372"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="394"/>
         <source>No profile selected</source>
         <translation>Kein Profil ausgewählt</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="429"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="451"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="430"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="452"/>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="460"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="482"/>
         <source>Could not change the profile file:
 %1</source>
         <translation>Die Profildatei konnte nicht geändert werden:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="510"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="532"/>
         <source>Are you sure you want to delete this profile?</source>
         <translation>Möchten Sie dieses Profil wirklich löschen?</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="520"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="542"/>
         <source>Could not delete the profile file:
 %1</source>
         <translation>Die Profildatei konnte nicht gelöscht werden:
@@ -885,7 +898,7 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
         <location filename="../app/dialogs/DialogRename.ui" line="103"/>
-        <location filename="../app/dialogs/DialogRename.cpp" line="257"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="276"/>
         <source>Counter</source>
         <translation>Zähler</translation>
     </message>
@@ -911,7 +924,7 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
     </message>
     <message>
         <location filename="../app/dialogs/DialogRename.ui" line="153"/>
-        <location filename="../app/dialogs/DialogRename.cpp" line="258"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="277"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -966,47 +979,47 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>Unchanged</source>
         <translation>Unverändert</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>lowercases</source>
         <translation>kleinbuchstaben</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>UPPERCASES</source>
         <translation>GROSSBUCHSTABEN</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>Mixed Cases</source>
         <translation>Gemischte Schreibweise</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="69"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="77"/>
         <source>Original photo date</source>
         <translation>Originaldatum des Fotos</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="69"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="77"/>
         <source>Current date</source>
         <translation>Aktuelles Datum</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="251"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="270"/>
         <source>Source Filename</source>
         <translation>Quelldateiname</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="253"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="272"/>
         <source>Source Folder Name</source>
         <translation>Name des Quellordners</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="255"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="274"/>
         <source>Source Extension</source>
         <translation>Quellerweiterung</translation>
     </message>
@@ -1156,22 +1169,22 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
 <context>
     <name>CFilterAutoCrop</name>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="28"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="21"/>
         <source>Custom ratio</source>
         <translation>Eigenes Seitenverhältnis</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Left/Top</source>
         <translation>Links/Oben</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Center</source>
         <translation>Mitte</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Right/Bottom</source>
         <translation>Rechts/Unten</translation>
     </message>
@@ -1187,22 +1200,22 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
 <context>
     <name>CFilterColorReplace</name>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Transparency</source>
         <translation>Transparenz</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>White</source>
         <translation>Weiß</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Black</source>
         <translation>Schwarz</translation>
     </message>
@@ -1293,22 +1306,22 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
 <context>
     <name>CFilterCrop</name>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="35"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="34"/>
         <source>Original image size:</source>
         <translation>Originalgröße:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="35"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="34"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="38"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="37"/>
         <source>in Pixels</source>
         <translation>in Pixel</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="38"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="37"/>
         <source>in Percents</source>
         <translation>in Prozent</translation>
     </message>
@@ -1316,7 +1329,7 @@ existiert bereits. Möchten Sie es überschreiben?</translation>
 <context>
     <name>CFilterCustomMask</name>
     <message>
-        <location filename="../app/filters/FilterCustomMask.cpp" line="106"/>
+        <location filename="../app/filters/FilterCustomMask.cpp" line="104"/>
         <source>Select Mask</source>
         <translation>Maske auswählen</translation>
     </message>
@@ -1457,42 +1470,42 @@ than specified size</source>
 sind, nicht vergrößern</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="60"/>
+        <location filename="../app/filters/FilterResize.cpp" line="58"/>
         <source>Original image size:</source>
         <translation>Originalgröße:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="60"/>
+        <location filename="../app/filters/FilterResize.cpp" line="58"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="62"/>
+        <location filename="../app/filters/FilterResize.cpp" line="60"/>
         <source>in Pixels</source>
         <translation>in Pixel</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="62"/>
+        <location filename="../app/filters/FilterResize.cpp" line="60"/>
         <source>in Percents</source>
         <translation>in Prozent</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Width &amp; Height</source>
         <translation>Breite &amp; Höhe</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Fixed Width</source>
         <translation>Feste Breite</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Fixed Height</source>
         <translation>Feste Höhe</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="65"/>
+        <location filename="../app/filters/FilterResize.cpp" line="63"/>
         <source>Fixed Width &amp; Height</source>
         <translation>Feste Breite &amp; Höhe</translation>
     </message>
@@ -1500,22 +1513,22 @@ sind, nicht vergrößern</translation>
 <context>
     <name>CFilterRoll</name>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="34"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="32"/>
         <source>Original image size:</source>
         <translation>Originalgröße:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="34"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="32"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="37"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="35"/>
         <source>in Pixels</source>
         <translation>in Pixel</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="37"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="35"/>
         <source>in Percents</source>
         <translation>in Prozent</translation>
     </message>
@@ -1543,17 +1556,17 @@ sind, nicht vergrößern</translation>
         <translation>Bedingung</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>All Photos</source>
         <translation>Alle Fotos</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>Only Portrait</source>
         <translation>Nur Hochformat</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>Only Landscape</source>
         <translation>Nur Querformat</translation>
     </message>
@@ -1587,12 +1600,12 @@ sind, nicht vergrößern</translation>
 <context>
     <name>CFilterThumbnail</name>
     <message>
-        <location filename="../app/filters/FilterThumbnail.cpp" line="25"/>
+        <location filename="../app/filters/FilterThumbnail.cpp" line="26"/>
         <source>Resize to fit</source>
         <translation>Einpassen</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterThumbnail.cpp" line="25"/>
+        <location filename="../app/filters/FilterThumbnail.cpp" line="26"/>
         <source>Stretch to fit</source>
         <translation>Strecken</translation>
     </message>
@@ -2018,13 +2031,13 @@ sind, nicht vergrößern</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="106"/>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="149"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="102"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="145"/>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="446"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="451"/>
         <source>Load Profile</source>
         <translation>Profil laden</translation>
     </message>
@@ -2032,47 +2045,47 @@ sind, nicht vergrößern</translation>
 <context>
     <name>CListThumb</name>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="25"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
         <source>Top-Left</source>
         <translation>Oben links</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="26"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
         <source>Top-Right</source>
         <translation>Oben rechts</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="26"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
         <source>Bottom-Right</source>
         <translation>Unten rechts</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="27"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="30"/>
         <source>Bottom-Left</source>
         <translation>Unten links</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="27"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="30"/>
         <source>Left-Top</source>
         <translation>Links oben</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="31"/>
         <source>Right-Top</source>
         <translation>Rechts oben</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="31"/>
         <source>Right-Bottom</source>
         <translation>Rechts unten</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="32"/>
         <source>Left-Bottom</source>
         <translation>Links unten</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="281"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="330"/>
         <source>Uncalibrated</source>
         <translation>Nicht kalibriert</translation>
     </message>
@@ -2198,190 +2211,190 @@ sind, nicht vergrößern</translation>
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="188"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="204"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="197"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="213"/>
         <source>Drag &amp; Drop Your Photos Here</source>
         <translation>Fotos hierher ziehen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="189"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="205"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="198"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="214"/>
         <source>Or Click To Add Photos</source>
         <translation>Oder klicken, um Fotos hinzuzufügen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Date Taken</source>
         <translation>Aufnahmedatum</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Dimensions</source>
         <translation>Abmessungen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Location</source>
         <translation>Ort</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Camera</source>
         <translation>Kamera</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>F-stop</source>
         <translation>Blende</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Exposure</source>
         <translation>Belichtung</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Coordinates</source>
         <translation>Koordinaten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Altitude</source>
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="678"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="687"/>
         <source>Select Photo(s)</source>
         <translation>Foto(s) auswählen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="692"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="702"/>
         <source>Browse For Folder</source>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="749"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="759"/>
         <source>No photos selected</source>
         <translation>Keine Fotos ausgewählt</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="752"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="762"/>
         <source>Remove selected photo(s) from the list?</source>
         <translation>Ausgewählte Foto(s) aus der Liste entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="788"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="798"/>
         <source>Remove all photos from the list?</source>
         <translation>Alle Fotos aus der Liste entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="960"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="970"/>
         <source>&amp;Folder</source>
         <translation>&amp;Ordner</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="961"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="971"/>
         <source>F&amp;older with Subfolders</source>
         <translation>Ordner mit &amp;Unterordnern</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="962"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="998"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="972"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1008"/>
         <source>&amp;Search &amp;&amp; Add</source>
         <translation>&amp;Suchen &amp;&amp; hinzufügen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="969"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="979"/>
         <source>&amp;Selected</source>
         <translation>&amp;Ausgewählte</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="970"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="980"/>
         <source>&amp;All</source>
         <translation>A&amp;lle</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="980"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="990"/>
         <source>&amp;Details</source>
         <translation>&amp;Details</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="981"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="991"/>
         <source>&amp;Small Icons</source>
         <translation>&amp;Kleine Symbole</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="981"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="991"/>
         <source>&amp;Medium Icons</source>
         <translation>&amp;Mittlere Symbole</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="982"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="992"/>
         <source>&amp;Large Icons</source>
         <translation>&amp;Große Symbole</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="996"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1006"/>
         <source>Add &amp;Photo(s)</source>
         <translation>&amp;Foto(s) hinzufügen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="997"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1007"/>
         <source>Add &amp;Folder</source>
         <translation>&amp;Ordner hinzufügen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1001"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1011"/>
         <source>Remove S&amp;elected</source>
         <translation>Ausgewählte &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1002"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1012"/>
         <source>Remove &amp;All</source>
         <translation>&amp;Alle entfernen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1004"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1014"/>
         <source>Pas&amp;te</source>
         <translation>E&amp;infügen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1033"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1043"/>
         <source>Add the photos you want to edit</source>
         <translation>Fügen Sie die Fotos hinzu, die Sie bearbeiten möchten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1061"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1071"/>
         <source>Go to Step 2 and define the edits you want to apply to your photos</source>
         <translation>Weiter mit Schritt 2: Legen Sie die Bearbeitungen für Ihre Fotos fest</translation>
     </message>
@@ -2424,97 +2437,97 @@ sind, nicht vergrößern</translation>
         <translation>Ansicht &amp;wechseln</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="150"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="156"/>
         <source>Keep Unchanged</source>
         <translation>Unverändert lassen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="150"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="156"/>
         <source>Rename to Folder&apos;s Name</source>
         <translation>In Ordnernamen umbenennen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="151"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="157"/>
         <source>Rename to Photo&apos;s Date</source>
         <translation>In Fotodatum umbenennen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="151"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="157"/>
         <source>Custom Defined</source>
         <translation>Benutzerdefiniert</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="224"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="229"/>
         <source>No filter selected</source>
         <translation>Kein Filter ausgewählt</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="240"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="245"/>
         <source>The settings of the filter &quot;%1&quot; cannot be edited in this version.</source>
         <translation>Die Einstellungen des Filters &quot;%1&quot; können in dieser Version nicht bearbeitet werden.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="306"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="311"/>
         <source>Remove selected filter(s)?</source>
         <translation>Ausgewählte Filter entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="326"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="331"/>
         <source>Remove all filters?</source>
         <translation>Alle Filter entfernen?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="451"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="456"/>
         <source>Remove Selected</source>
         <translation>Ausgewählte entfernen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="452"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="457"/>
         <source>Remove All</source>
         <translation>Alle entfernen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="471"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="476"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="473"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="478"/>
         <source>&amp;Add Filter</source>
         <translation>Filter &amp;hinzufügen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="475"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="480"/>
         <source>Remove &amp;Selected</source>
         <translation>Ausgewählte &amp;entfernen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="477"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="482"/>
         <source>Remove A&amp;ll</source>
         <translation>&amp;Alle entfernen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="479"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="484"/>
         <source>&amp;Duplicate</source>
         <translation>&amp;Duplizieren</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="481"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="486"/>
         <source>Move &amp;Up</source>
         <translation>Nach &amp;oben</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="482"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="487"/>
         <source>Move D&amp;own</source>
         <translation>Nach &amp;unten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="883"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="939"/>
         <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
         <translation>Fügen Sie einen Grafikfilter hinzu, der auf alle in Schritt 1 hinzugefügten Fotos angewendet wird</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="901"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="957"/>
         <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
         <translation>Weiter mit Schritt 3: Wählen Sie Ausgabeordner und Bildformat für die bearbeiteten Fotos</translation>
     </message>
@@ -2522,37 +2535,37 @@ sind, nicht vergrößern</translation>
 <context>
     <name>CMainPanel3</name>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Folder on My Computer (default)</source>
         <translation>Ordner auf meinem Computer (Standard)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Send via E-mail</source>
         <translation>Per E-Mail senden</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Upload to FTP</source>
         <translation>Auf FTP hochladen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="129"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="134"/>
         <source>Use selected folder as output destination</source>
         <translation>Ausgewählten Ordner als Ziel verwenden</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="131"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="136"/>
         <source>Use original photos&apos; folder as output destination</source>
         <translation>Ordner der Originalfotos als Ziel verwenden</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="132"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="137"/>
         <source>Create a subfolder in the original photos&apos; folder</source>
         <translation>Unterordner im Ordner der Originalfotos erstellen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="342"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="331"/>
         <source>You have selected to write the resulting photos in the same folder where the originals reside.
 
 If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
@@ -2561,12 +2574,12 @@ If you&apos;d like to keep the originals but still write the resulting photos in
 Wenn Sie die Originale behalten und die Ergebnisfotos trotzdem in denselben Ordner schreiben möchten, müssen Sie die Namen der verarbeiteten Fotos unter Schritt 2 &gt; Namen ändern</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="366"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="355"/>
         <source>Select a folder for saving the resulting photos</source>
         <translation>Wählen Sie einen Ordner zum Speichern der Ergebnisfotos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="406"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="395"/>
         <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
 
 This action will only delete the originals if the processed photos are correctly written.
@@ -2579,7 +2592,7 @@ Die Originale werden nur gelöscht, wenn die verarbeiteten Fotos korrekt geschri
 Wenn keine Filter ausgewählt sind, werden die Fotos nur sehr schnell verschoben und gegebenenfalls umbenannt, ohne Qualitätsverlust.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="627"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="607"/>
         <source>When you are ready, go ahead and apply the changes to your photos</source>
         <translation>Wenn Sie bereit sind, wenden Sie die Änderungen auf Ihre Fotos an</translation>
     </message>
@@ -2657,7 +2670,7 @@ Wenn keine Filter ausgewählt sind, werden die Fotos nur sehr schnell verschoben
     </message>
     <message>
         <location filename="../app/ui/MainPanel3.ui" line="239"/>
-        <location filename="../app/ui/MainPanel3.cpp" line="130"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="135"/>
         <source>Recreate original folder structure in selected folder</source>
         <translation>Ursprüngliche Ordnerstruktur im ausgewählten Ordner nachbilden</translation>
     </message>
@@ -2690,110 +2703,110 @@ Wenn keine Filter ausgewählt sind, werden die Fotos nur sehr schnell verschoben
 <context>
     <name>CMonitorWindow</name>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="128"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="129"/>
         <source>Show Monitor</source>
         <translation>Monitor anzeigen</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="129"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="130"/>
         <source>Open Quendrasil</source>
         <translation>Quendrasil öffnen</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="130"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="131"/>
         <source>Launch at Startup</source>
         <translation>Beim Systemstart ausführen</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="132"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="671"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="133"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="643"/>
         <source>Load Settings</source>
         <translation>Einstellungen laden</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="133"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="697"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="134"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="669"/>
         <source>Save Settings As</source>
         <translation>Einstellungen speichern unter</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="134"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="135"/>
         <source>Help Manual</source>
         <translation>Handbuch</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="135"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="136"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="331"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="311"/>
         <source>Monitor watches at most %1 jobs. Remove a job before adding another.</source>
         <translation>Monitor überwacht höchstens %1 Aufträge. Entfernen Sie einen Auftrag, bevor Sie einen weiteren hinzufügen.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="572"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="544"/>
         <source>Executing job: %1</source>
         <translation>Auftrag wird ausgeführt: %1</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="584"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="556"/>
         <source>&amp;Folder Watch</source>
         <translation>&amp;Ordnerüberwachung</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="585"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="557"/>
         <source>F&amp;TP Watch</source>
         <translation>&amp;FTP-Überwachung</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="629"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="601"/>
         <source>Remove selected job(s) from the list?</source>
         <translation>Ausgewählte Aufträge aus der Liste entfernen?</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="673"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="699"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="645"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="671"/>
         <source>Project Files (*.xml);;All Files (*.*)</source>
         <translation>Projektdateien (*.xml);;Alle Dateien (*.*)</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="679"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="651"/>
         <source>The file holds more than %1 jobs, more than Monitor watches. The job list stays as it was.</source>
         <translation>Die Datei enthält mehr als %1 Aufträge, mehr als Monitor überwacht. Die Auftragsliste bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="687"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="659"/>
         <source>The file could not be read as a job list. The job list stays as it was.</source>
         <translation>Die Datei konnte nicht als Auftragsliste gelesen werden. Die Auftragsliste bleibt unverändert.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="704"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="676"/>
         <source>The job list could not be saved to this file.</source>
         <translation>Die Auftragsliste konnte nicht in dieser Datei gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="714"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="686"/>
         <source>&amp;Add Folder Watch</source>
         <translation>&amp;Ordnerüberwachung hinzufügen</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="715"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="687"/>
         <source>Add &amp;FTP Watch</source>
         <translation>&amp;FTP-Überwachung hinzufügen</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="716"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="688"/>
         <source>Ed&amp;it</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="717"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="689"/>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="719"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="691"/>
         <source>&amp;Duplicate</source>
         <translation>&amp;Duplizieren</translation>
     </message>
@@ -2807,47 +2820,46 @@ Wenn keine Filter ausgewählt sind, werden die Fotos nur sehr schnell verschoben
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="175"/>
-        <location filename="../app/run/ProcessController.cpp" line="197"/>
+        <location filename="../app/run/ProcessController.cpp" line="212"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="182"/>
-        <location filename="../app/run/ProcessController.cpp" line="85"/>
-        <location filename="../app/run/ProcessController.cpp" line="162"/>
-        <location filename="../app/run/ProcessController.cpp" line="168"/>
+        <location filename="../app/run/ProcessController.cpp" line="99"/>
+        <location filename="../app/run/ProcessController.cpp" line="177"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="205"/>
-        <location filename="../app/run/ProcessController.cpp" line="76"/>
+        <location filename="../app/run/ProcessController.cpp" line="83"/>
         <source>Show log</source>
         <translation>Protokoll anzeigen</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="71"/>
-        <location filename="../app/run/ProcessController.cpp" line="111"/>
+        <location filename="../app/run/ProcessController.cpp" line="78"/>
+        <location filename="../app/run/ProcessController.cpp" line="126"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="112"/>
+        <location filename="../app/run/ProcessController.cpp" line="127"/>
         <source>Uploading</source>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="200"/>
+        <location filename="../app/run/ProcessController.cpp" line="215"/>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="215"/>
+        <location filename="../app/run/ProcessController.cpp" line="230"/>
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>Die Fotoverarbeitung ist nicht abgeschlossen. Vorgang abbrechen?</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="226"/>
+        <location filename="../app/run/ProcessController.cpp" line="241"/>
         <source>Upload not completed. Abort the operation?</source>
         <translation>Das Hochladen ist nicht abgeschlossen. Vorgang abbrechen?</translation>
     </message>
@@ -2855,72 +2867,72 @@ Wenn keine Filter ausgewählt sind, werden die Fotos nur sehr schnell verschoben
 <context>
     <name>CProcessThread</name>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="270"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="268"/>
         <source>There is no output folder</source>
         <translation>Es gibt keinen Ausgabeordner</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="782"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="779"/>
         <source>Not a regular file</source>
         <translation>Keine reguläre Datei</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="782"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="779"/>
         <source>The file does not exist</source>
         <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="870"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="867"/>
         <source>Failed to load</source>
         <translation>Laden fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="873"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="870"/>
         <source>Failed to apply &apos;%1&apos; filter to</source>
         <translation>Filter &apos;%1&apos; konnte nicht angewendet werden auf</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="876"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="873"/>
         <source>Failed to write</source>
         <translation>Schreiben fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="880"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="877"/>
         <source>Failed to Copy</source>
         <translation>Kopieren fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="883"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="880"/>
         <source>Failed to Move</source>
         <translation>Verschieben fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="886"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="883"/>
         <source>Failed to Rename and Copy</source>
         <translation>Umbenennen und Kopieren fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="889"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="886"/>
         <source>Failed to Rename and Move</source>
         <translation>Umbenennen und Verschieben fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="908"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="905"/>
         <source>Processed and renamed</source>
         <translation>Verarbeitet und umbenannt</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="910"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="907"/>
         <source>Processed and replaced</source>
         <translation>Verarbeitet und ersetzt</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="912"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="909"/>
         <source>Skipped</source>
         <translation>Übersprungen</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="914"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="911"/>
         <source>Processed</source>
         <translation>Verarbeitet</translation>
     </message>
@@ -3132,22 +3144,27 @@ Wenn keine Filter ausgewählt sind, werden die Fotos nur sehr schnell verschoben
 <context>
     <name>CUpload</name>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="267"/>
+        <location filename="../app/engine/Upload.cpp" line="394"/>
+        <source>The server does not allow renaming: the photos are sent under their own names, so a photo whose transfer is cut off may stay there in part.</source>
+        <translation>Der Server erlaubt kein Umbenennen: Die Fotos werden unter ihren eigenen Namen gesendet, daher kann ein Foto, dessen Übertragung abbricht, dort unvollständig bleiben.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/Upload.cpp" line="498"/>
         <source>Success</source>
         <translation>Erfolg</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="268"/>
+        <location filename="../app/engine/Upload.cpp" line="499"/>
         <source>Files attached successfuly. We advise deleting the temporary files that Quendrasil may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?</source>
         <translation>Dateien erfolgreich angehängt. Wir empfehlen, die temporären Dateien zu löschen, die Quendrasil dabei eventuell erstellt hat (tun Sie das erst, nachdem Sie Ihre E-Mail gesendet haben). Temporäre Dateien jetzt löschen?</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="276"/>
+        <location filename="../app/engine/Upload.cpp" line="507"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="276"/>
+        <location filename="../app/engine/Upload.cpp" line="507"/>
         <source>Could not open default mail client.</source>
         <translation>Das Standard-E-Mail-Programm konnte nicht geöffnet werden.</translation>
     </message>
@@ -4361,7 +4378,7 @@ Klicken Sie auf &apos;Weiter&apos;, um die Anleitungen zu sehen.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="144"/>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Process</source>
         <translation>Verarbeiten</translation>
     </message>
@@ -4402,7 +4419,7 @@ Klicken Sie auf &apos;Weiter&apos;, um die Anleitungen zu sehen.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="166"/>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="370"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="374"/>
         <source>Save Profile As</source>
         <translation>Profil speichern unter</translation>
     </message>
@@ -4418,7 +4435,7 @@ Klicken Sie auf &apos;Weiter&apos;, um die Anleitungen zu sehen.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="175"/>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="402"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="406"/>
         <source>Save Script As</source>
         <translation>Skript speichern unter</translation>
     </message>
@@ -4459,142 +4476,142 @@ Klicken Sie auf &apos;Weiter&apos;, um die Anleitungen zu sehen.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="191"/>
-        <location filename="../app/ui/MainWindow.cpp" line="264"/>
+        <location filename="../app/ui/MainWindow.cpp" line="266"/>
         <source>&amp;Wizard Steps</source>
         <translation>Assistenten&amp;schritte</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="256"/>
+        <location filename="../app/ui/MainWindow.cpp" line="258"/>
         <source>Wizard Steps</source>
         <translation>Assistentenschritte</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="273"/>
+        <location filename="../app/ui/MainWindow.cpp" line="275"/>
         <source>Launch Monitor</source>
         <translation>Monitor starten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Add Photos</source>
         <translation>Fotos hinzufügen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Edit Photos</source>
         <translation>Fotos bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Setup</source>
         <translation>Einrichten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="320"/>
+        <location filename="../app/ui/MainWindow.cpp" line="322"/>
         <source>Step 1 - Add all the photos you want to edit</source>
         <translation>Schritt 1 - Fügen Sie alle Fotos hinzu, die Sie bearbeiten möchten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="321"/>
+        <location filename="../app/ui/MainWindow.cpp" line="323"/>
         <source>Step 2 - Set the graphic filters that will be applied on all selected photos</source>
         <translation>Schritt 2 - Legen Sie die Grafikfilter fest, die auf alle ausgewählten Fotos angewendet werden</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="322"/>
+        <location filename="../app/ui/MainWindow.cpp" line="324"/>
         <source>Step 3 - Select the output path and image format for the edited photos</source>
         <translation>Schritt 3 - Wählen Sie Ausgabepfad und Bildformat für die bearbeiteten Fotos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="323"/>
+        <location filename="../app/ui/MainWindow.cpp" line="325"/>
         <source>When you are ready select Process to have all your photos edited</source>
         <translation>Wenn Sie bereit sind, wählen Sie Verarbeiten, um alle Ihre Fotos zu bearbeiten</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="350"/>
+        <location filename="../app/ui/MainWindow.cpp" line="352"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../app/ui/MainWindow.cpp" line="587"/>
         <source>The log file will be created after the first processing session.</source>
         <translation>Die Protokolldatei wird nach der ersten Verarbeitung erstellt.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="728"/>
+        <location filename="../app/ui/MainWindow.cpp" line="736"/>
         <source>Would you like to save your settings?</source>
         <translation>Möchten Sie Ihre Einstellungen speichern?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="37"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="39"/>
         <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
         <translation>Vor der Verarbeitung muss ein Ausgabeordner für die bearbeiteten Fotos ausgewählt werden (Schritt 3 &gt; Ziel &gt; Ordner auf meinem Computer)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="51"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="53"/>
         <source>The selected folder does not exist, do you want to create it now?</source>
         <translation>Der ausgewählte Ordner existiert nicht. Möchten Sie ihn jetzt erstellen?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="69"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="85"/>
         <source>There are no photos to process.</source>
         <translation>Es gibt keine Fotos zu verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="77"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="93"/>
         <source>Please make sure all images are of the same resolution when creating a multipage WEBP image.</source>
         <translation>Bitte stellen Sie sicher, dass alle Bilder dieselbe Auflösung haben, wenn Sie ein mehrseitiges WEBP-Bild erstellen.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="79"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="95"/>
         <source>Continue</source>
         <translation>Fortfahren</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="80"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="96"/>
         <source>Don&apos;t Show Again</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="81"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="91"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="107"/>
         <source>Ready to process %1 photos?</source>
         <translation>Bereit, %1 Fotos zu verarbeiten?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="101"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="117"/>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Sie haben gewählt, die Quellfotos nach dem Schreiben der geänderten Fotos zu löschen. Fortfahren?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="103"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="107"/>
         <source>Could not load project.</source>
         <translation>Projekt konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="129"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="133"/>
         <source>Could not load profile.</source>
         <translation>Profil konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="160"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="164"/>
         <source>Could not load script.</source>
         <translation>Skript konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="189"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="193"/>
         <source>Load Project</source>
         <translation>Projekt laden</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="205"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="209"/>
         <source>Loading a profile will overwrite your settings. Continue?</source>
         <translation>Beim Laden eines Profils werden Ihre Einstellungen überschrieben. Fortfahren?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="222"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="226"/>
         <source>Now just add your photos in Step 1 and optionally adjust the settings from Step 2 and Step 3 as you like.
 
 When you are done select Process.</source>
@@ -4603,37 +4620,37 @@ When you are done select Process.</source>
 Wenn Sie fertig sind, wählen Sie Verarbeiten.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="278"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="282"/>
         <source>Could not save project.</source>
         <translation>Projekt konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="294"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="298"/>
         <source>Could not save profile.</source>
         <translation>Profil konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="306"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="310"/>
         <source>Do you want to disable all notifications when running the script?</source>
         <translation>Möchten Sie alle Benachrichtigungen während der Ausführung des Skripts deaktivieren?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="313"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="317"/>
         <source>Could not save script.</source>
         <translation>Skript konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="338"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="342"/>
         <source>Save Project As</source>
         <translation>Projekt speichern unter</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="446"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="450"/>
         <source>Your settings will be discarded. Continue?</source>
         <translation>Ihre Einstellungen werden verworfen. Fortfahren?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowTheme.cpp" line="134"/>
+        <location filename="../app/ui/MainWindowTheme.cpp" line="122"/>
         <source>You need to restart Quendrasil for the changes to take effect.</source>
         <translation>Sie müssen Quendrasil neu starten, damit die Änderungen wirksam werden.</translation>
     </message>
@@ -5501,7 +5518,7 @@ Wenn Sie fertig sind, wählen Sie Verarbeiten.</translation>
     </message>
     <message>
         <location filename="../app/model/FiltersEnum.cpp" line="154"/>
-        <location filename="../app/model/UserProfile.cpp" line="171"/>
+        <location filename="../app/model/UserProfile.cpp" line="157"/>
         <source>Keep original image format (if possible)</source>
         <translation>Ursprüngliches Bildformat beibehalten (falls möglich)</translation>
     </message>
@@ -5513,7 +5530,7 @@ In order to correct any potential problems adjust the settings and save.</source
 Um mögliche Probleme zu beheben, passen Sie die Einstellungen an und speichern Sie.</translation>
     </message>
     <message>
-        <location filename="../app/model/Scripts.cpp" line="543"/>
+        <location filename="../app/model/Scripts.cpp" line="542"/>
         <source>The text &quot;%1&quot; holds characters that cannot be saved.</source>
         <translation>Der Text &quot;%1&quot; enthält Zeichen, die nicht gespeichert werden können.</translation>
     </message>

@@ -4,103 +4,115 @@
 <context>
     <name>CBatchCore</name>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="125"/>
+        <location filename="../app/engine/BatchCore.cpp" line="157"/>
         <source>Launching %1 thread(s) of execution.</source>
         <translation>Iniciando %1 hilo(s) de ejecución.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="188"/>
+        <location filename="../app/engine/BatchCore.cpp" line="233"/>
         <source>Process started at %1</source>
         <translation>Proceso iniciado a las %1</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="190"/>
+        <location filename="../app/engine/BatchCore.cpp" line="235"/>
         <source>Processing %1 images with %2 graphical filter(s) per image.</source>
         <translation>Procesando %1 imágenes con %2 filtro(s) gráfico(s) por imagen.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="195"/>
+        <location filename="../app/engine/BatchCore.cpp" line="240"/>
         <source>Creating a single multi-page document.</source>
         <translation>Creando un único documento multipágina.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="197"/>
+        <location filename="../app/engine/BatchCore.cpp" line="242"/>
         <source>System: %1 CPU core(s) detected.</source>
         <translation>Sistema: %1 núcleo(s) de CPU detectado(s).</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="207"/>
-        <location filename="../app/engine/BatchCore.cpp" line="217"/>
+        <location filename="../app/engine/BatchCore.cpp" line="253"/>
+        <location filename="../app/engine/BatchCore.cpp" line="263"/>
         <source>Failed to load</source>
         <translation>Error al cargar</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="215"/>
+        <location filename="../app/engine/BatchCore.cpp" line="261"/>
         <source>the file name is not valid UTF-8</source>
         <translation>el nombre del archivo no es UTF-8 válido</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="370"/>
+        <location filename="../app/engine/BatchCore.cpp" line="429"/>
         <source>In order to read %1 documents Quendrasil requires Ghostscript to be installed on your computer.</source>
         <translation>Para leer documentos %1, Quendrasil necesita que Ghostscript esté instalado en su equipo.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="421"/>
+        <location filename="../app/engine/BatchCore.cpp" line="481"/>
+        <location filename="../app/engine/BatchCore.cpp" line="573"/>
+        <location filename="../app/engine/BatchCore.cpp" line="593"/>
         <source>Process interrupted by the user.</source>
         <translation>Proceso interrumpido por el usuario.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="423"/>
+        <location filename="../app/engine/BatchCore.cpp" line="483"/>
         <source>Warning: Process completed with %1 errors. For details see the log above.</source>
         <translation>Advertencia: proceso completado con %1 errores. Consulte el registro anterior para más detalles.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="426"/>
+        <location filename="../app/engine/BatchCore.cpp" line="486"/>
         <source>Process completed without errors.</source>
         <translation>Proceso completado sin errores.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="428"/>
+        <location filename="../app/engine/BatchCore.cpp" line="488"/>
         <source>Time elapsed</source>
         <translation>Tiempo transcurrido</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="446"/>
+        <location filename="../app/engine/BatchCore.cpp" line="595"/>
         <source>Could not open default mail client.</source>
         <translation>No se pudo abrir el cliente de correo predeterminado.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="448"/>
+        <location filename="../app/engine/BatchCore.cpp" line="599"/>
         <source>Files attached successfuly.</source>
         <translation>Archivos adjuntados correctamente.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="455"/>
+        <location filename="../app/engine/BatchCore.cpp" line="519"/>
         <source>Uploading to </source>
         <translation>Subiendo a </translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="496"/>
+        <location filename="../app/engine/BatchCore.cpp" line="568"/>
         <source>Successfully uploaded %1 picture(s).</source>
         <translation>%1 imagen(es) subida(s) correctamente.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="500"/>
+        <location filename="../app/engine/BatchCore.cpp" line="578"/>
         <source>Deleting temporary files...</source>
         <translation>Eliminando archivos temporales...</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="501"/>
+        <location filename="../app/engine/BatchCore.cpp" line="579"/>
         <source>Upload completed.</source>
         <translation>Subida completada.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="501"/>
+        <location filename="../app/engine/BatchCore.cpp" line="579"/>
         <source>Upload failed.</source>
         <translation>Error en la subida.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="532"/>
+        <location filename="../app/engine/BatchCore.cpp" line="607"/>
+        <source>The e-mail message stays in %1.</source>
+        <translation>El mensaje de correo electrónico se queda en %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/BatchCore.cpp" line="608"/>
+        <source>The e-mail message and the copies attached to it stay in %1.</source>
+        <translation>El mensaje de correo electrónico y las copias adjuntas se quedan en %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/BatchCore.cpp" line="650"/>
         <source>Could not save log.</source>
         <translation>No se pudo guardar el registro.</translation>
     </message>
@@ -210,17 +222,18 @@ Si no desea que Quendrasil busque actualizaciones automáticamente al iniciar, d
 <context>
     <name>CControlImageThread</name>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="213"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="296"/>
         <source>Loading</source>
         <translation>Cargando</translation>
     </message>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="260"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="412"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="581"/>
         <source>Applying &apos;%1&apos; filter</source>
         <translation>Aplicando el filtro &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="320"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="620"/>
         <source>Zooming</source>
         <translation>Aplicando zoom</translation>
     </message>
@@ -277,7 +290,7 @@ Si no desea que Quendrasil busque actualizaciones automáticamente al iniciar, d
     </message>
     <message>
         <location filename="../monitor/ui/DialogFTPWatch.ui" line="56"/>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="98"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="99"/>
         <source>Show log</source>
         <translation>Mostrar registro</translation>
     </message>
@@ -368,32 +381,32 @@ Si no desea que Quendrasil busque actualizaciones automáticamente al iniciar, d
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="174"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="176"/>
         <source>The scan interval must be an integer larger than 30.</source>
         <translation>El intervalo de búsqueda debe ser un número entero mayor que 30.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="195"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="197"/>
         <source>Some fields were not filled.</source>
         <translation>Algunos campos no se han rellenado.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="199"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="201"/>
         <source>The Name field cannot contain any of the following characters</source>
         <translation>El campo Nombre no puede contener ninguno de los siguientes caracteres</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="210"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="212"/>
         <source>The task you selected does not exist.</source>
         <translation>La tarea seleccionada no existe.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="258"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="260"/>
         <source>Success</source>
         <translation>Correcto</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="266"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="268"/>
         <source>Load Profile</source>
         <translation>Cargar perfil</translation>
     </message>
@@ -701,14 +714,14 @@ Descargue &quot;GhostScript for Windows (64 bit)&quot; desde este enlace:</trans
         <translation>&amp;Interrumpir</translation>
     </message>
     <message>
-        <location filename="../app/run/DialogOverwrite.cpp" line="67"/>
+        <location filename="../app/run/DialogOverwrite.cpp" line="79"/>
         <source>Image %1
 already exists, do you want to overwrite it?</source>
         <translation>La imagen %1
 ya existe, ¿desea sobrescribirla?</translation>
     </message>
     <message>
-        <location filename="../app/run/DialogOverwrite.cpp" line="69"/>
+        <location filename="../app/run/DialogOverwrite.cpp" line="81"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
@@ -817,34 +830,34 @@ ya existe, ¿desea sobrescribirla?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="372"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="394"/>
         <source>No profile selected</source>
         <translation>No hay ningún perfil seleccionado</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="429"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="451"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="430"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="452"/>
         <source>&amp;Remove</source>
         <translation>E&amp;liminar</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="460"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="482"/>
         <source>Could not change the profile file:
 %1</source>
         <translation>No se pudo cambiar el archivo de perfil:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="510"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="532"/>
         <source>Are you sure you want to delete this profile?</source>
         <translation>¿Está seguro de que desea eliminar este perfil?</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="520"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="542"/>
         <source>Could not delete the profile file:
 %1</source>
         <translation>No se pudo eliminar el archivo de perfil:
@@ -885,7 +898,7 @@ ya existe, ¿desea sobrescribirla?</translation>
     </message>
     <message>
         <location filename="../app/dialogs/DialogRename.ui" line="103"/>
-        <location filename="../app/dialogs/DialogRename.cpp" line="257"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="276"/>
         <source>Counter</source>
         <translation>Contador</translation>
     </message>
@@ -911,7 +924,7 @@ ya existe, ¿desea sobrescribirla?</translation>
     </message>
     <message>
         <location filename="../app/dialogs/DialogRename.ui" line="153"/>
-        <location filename="../app/dialogs/DialogRename.cpp" line="258"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="277"/>
         <source>Date/Time</source>
         <translation>Fecha/hora</translation>
     </message>
@@ -966,47 +979,47 @@ ya existe, ¿desea sobrescribirla?</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>Unchanged</source>
         <translation>Sin cambios</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>lowercases</source>
         <translation>minúsculas</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>UPPERCASES</source>
         <translation>MAYÚSCULAS</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>Mixed Cases</source>
         <translation>Mayúsculas y minúsculas</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="69"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="77"/>
         <source>Original photo date</source>
         <translation>Fecha original de la foto</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="69"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="77"/>
         <source>Current date</source>
         <translation>Fecha actual</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="251"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="270"/>
         <source>Source Filename</source>
         <translation>Nombre del archivo de origen</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="253"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="272"/>
         <source>Source Folder Name</source>
         <translation>Nombre de la carpeta de origen</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="255"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="274"/>
         <source>Source Extension</source>
         <translation>Extensión de origen</translation>
     </message>
@@ -1156,22 +1169,22 @@ ya existe, ¿desea sobrescribirla?</translation>
 <context>
     <name>CFilterAutoCrop</name>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="28"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="21"/>
         <source>Custom ratio</source>
         <translation>Proporción personalizada</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Left/Top</source>
         <translation>Izquierda/arriba</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Center</source>
         <translation>Centro</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Right/Bottom</source>
         <translation>Derecha/abajo</translation>
     </message>
@@ -1187,22 +1200,22 @@ ya existe, ¿desea sobrescribirla?</translation>
 <context>
     <name>CFilterColorReplace</name>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Transparency</source>
         <translation>Transparencia</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>White</source>
         <translation>Blanco</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Black</source>
         <translation>Negro</translation>
     </message>
@@ -1293,22 +1306,22 @@ ya existe, ¿desea sobrescribirla?</translation>
 <context>
     <name>CFilterCrop</name>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="35"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="34"/>
         <source>Original image size:</source>
         <translation>Tamaño original de la imagen:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="35"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="34"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="38"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="37"/>
         <source>in Pixels</source>
         <translation>en píxeles</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="38"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="37"/>
         <source>in Percents</source>
         <translation>en porcentaje</translation>
     </message>
@@ -1316,7 +1329,7 @@ ya existe, ¿desea sobrescribirla?</translation>
 <context>
     <name>CFilterCustomMask</name>
     <message>
-        <location filename="../app/filters/FilterCustomMask.cpp" line="106"/>
+        <location filename="../app/filters/FilterCustomMask.cpp" line="104"/>
         <source>Select Mask</source>
         <translation>Seleccionar máscara</translation>
     </message>
@@ -1457,42 +1470,42 @@ than specified size</source>
 que el tamaño indicado</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="60"/>
+        <location filename="../app/filters/FilterResize.cpp" line="58"/>
         <source>Original image size:</source>
         <translation>Tamaño original de la imagen:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="60"/>
+        <location filename="../app/filters/FilterResize.cpp" line="58"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="62"/>
+        <location filename="../app/filters/FilterResize.cpp" line="60"/>
         <source>in Pixels</source>
         <translation>en píxeles</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="62"/>
+        <location filename="../app/filters/FilterResize.cpp" line="60"/>
         <source>in Percents</source>
         <translation>en porcentaje</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Width &amp; Height</source>
         <translation>Ancho y alto</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Fixed Width</source>
         <translation>Ancho fijo</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Fixed Height</source>
         <translation>Alto fijo</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="65"/>
+        <location filename="../app/filters/FilterResize.cpp" line="63"/>
         <source>Fixed Width &amp; Height</source>
         <translation>Ancho y alto fijos</translation>
     </message>
@@ -1500,22 +1513,22 @@ que el tamaño indicado</translation>
 <context>
     <name>CFilterRoll</name>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="34"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="32"/>
         <source>Original image size:</source>
         <translation>Tamaño original de la imagen:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="34"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="32"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="37"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="35"/>
         <source>in Pixels</source>
         <translation>en píxeles</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="37"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="35"/>
         <source>in Percents</source>
         <translation>en porcentaje</translation>
     </message>
@@ -1543,17 +1556,17 @@ que el tamaño indicado</translation>
         <translation>Condición</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>All Photos</source>
         <translation>Todas las fotos</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>Only Portrait</source>
         <translation>Solo verticales</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>Only Landscape</source>
         <translation>Solo horizontales</translation>
     </message>
@@ -1587,12 +1600,12 @@ que el tamaño indicado</translation>
 <context>
     <name>CFilterThumbnail</name>
     <message>
-        <location filename="../app/filters/FilterThumbnail.cpp" line="25"/>
+        <location filename="../app/filters/FilterThumbnail.cpp" line="26"/>
         <source>Resize to fit</source>
         <translation>Ajustar al tamaño</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterThumbnail.cpp" line="25"/>
+        <location filename="../app/filters/FilterThumbnail.cpp" line="26"/>
         <source>Stretch to fit</source>
         <translation>Estirar hasta ajustar</translation>
     </message>
@@ -2018,13 +2031,13 @@ que el tamaño indicado</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="106"/>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="149"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="102"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="145"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="446"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="451"/>
         <source>Load Profile</source>
         <translation>Cargar perfil</translation>
     </message>
@@ -2032,47 +2045,47 @@ que el tamaño indicado</translation>
 <context>
     <name>CListThumb</name>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="25"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
         <source>Top-Left</source>
         <translation>Arriba izquierda</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="26"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
         <source>Top-Right</source>
         <translation>Arriba derecha</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="26"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
         <source>Bottom-Right</source>
         <translation>Abajo derecha</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="27"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="30"/>
         <source>Bottom-Left</source>
         <translation>Abajo izquierda</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="27"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="30"/>
         <source>Left-Top</source>
         <translation>Izquierda arriba</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="31"/>
         <source>Right-Top</source>
         <translation>Derecha arriba</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="31"/>
         <source>Right-Bottom</source>
         <translation>Derecha abajo</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="32"/>
         <source>Left-Bottom</source>
         <translation>Izquierda abajo</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="281"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="330"/>
         <source>Uncalibrated</source>
         <translation>Sin calibrar</translation>
     </message>
@@ -2198,190 +2211,190 @@ que el tamaño indicado</translation>
         <translation>Reducir</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="188"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="204"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="197"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="213"/>
         <source>Drag &amp; Drop Your Photos Here</source>
         <translation>Arrastre y suelte sus fotos aquí</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="189"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="205"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="198"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="214"/>
         <source>Or Click To Add Photos</source>
         <translation>O haga clic para añadir fotos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Date Taken</source>
         <translation>Fecha de captura</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Dimensions</source>
         <translation>Dimensiones</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Size</source>
         <translation>Tamaño</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Location</source>
         <translation>Ubicación</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>F-stop</source>
         <translation>Número f</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Exposure</source>
         <translation>Exposición</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>DPI</source>
         <translation>PPP</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Coordinates</source>
         <translation>Coordenadas</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Altitude</source>
         <translation>Altitud</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="678"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="687"/>
         <source>Select Photo(s)</source>
         <translation>Seleccionar foto(s)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="692"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="702"/>
         <source>Browse For Folder</source>
         <translation>Buscar carpeta</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="749"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="759"/>
         <source>No photos selected</source>
         <translation>No hay ninguna foto seleccionada</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="752"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="762"/>
         <source>Remove selected photo(s) from the list?</source>
         <translation>¿Quitar de la lista la(s) foto(s) seleccionada(s)?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="788"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="798"/>
         <source>Remove all photos from the list?</source>
         <translation>¿Quitar todas las fotos de la lista?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="960"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="970"/>
         <source>&amp;Folder</source>
         <translation>&amp;Carpeta</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="961"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="971"/>
         <source>F&amp;older with Subfolders</source>
         <translation>Carpeta con &amp;subcarpetas</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="962"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="998"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="972"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1008"/>
         <source>&amp;Search &amp;&amp; Add</source>
         <translation>&amp;Buscar y añadir</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="969"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="979"/>
         <source>&amp;Selected</source>
         <translation>&amp;Seleccionadas</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="970"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="980"/>
         <source>&amp;All</source>
         <translation>&amp;Todas</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="980"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="990"/>
         <source>&amp;Details</source>
         <translation>&amp;Detalles</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="981"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="991"/>
         <source>&amp;Small Icons</source>
         <translation>Iconos &amp;pequeños</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="981"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="991"/>
         <source>&amp;Medium Icons</source>
         <translation>Iconos &amp;medianos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="982"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="992"/>
         <source>&amp;Large Icons</source>
         <translation>Iconos &amp;grandes</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="996"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1006"/>
         <source>Add &amp;Photo(s)</source>
         <translation>Añadir &amp;foto(s)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="997"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1007"/>
         <source>Add &amp;Folder</source>
         <translation>Añadir &amp;carpeta</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1001"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1011"/>
         <source>Remove S&amp;elected</source>
         <translation>Quitar s&amp;eleccionadas</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1002"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1012"/>
         <source>Remove &amp;All</source>
         <translation>Quitar &amp;todas</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1004"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1014"/>
         <source>Pas&amp;te</source>
         <translation>&amp;Pegar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1033"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1043"/>
         <source>Add the photos you want to edit</source>
         <translation>Añada las fotos que desea editar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1061"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1071"/>
         <source>Go to Step 2 and define the edits you want to apply to your photos</source>
         <translation>Vaya al paso 2 y defina las modificaciones que desea aplicar a sus fotos</translation>
     </message>
@@ -2424,97 +2437,97 @@ que el tamaño indicado</translation>
         <translation>Ca&amp;mbiar vista</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="150"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="156"/>
         <source>Keep Unchanged</source>
         <translation>Sin cambios</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="150"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="156"/>
         <source>Rename to Folder&apos;s Name</source>
         <translation>Renombrar con el nombre de la carpeta</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="151"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="157"/>
         <source>Rename to Photo&apos;s Date</source>
         <translation>Renombrar con la fecha de la foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="151"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="157"/>
         <source>Custom Defined</source>
         <translation>Personalizado</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="224"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="229"/>
         <source>No filter selected</source>
         <translation>No hay ningún filtro seleccionado</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="240"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="245"/>
         <source>The settings of the filter &quot;%1&quot; cannot be edited in this version.</source>
         <translation>La configuración del filtro &quot;%1&quot; no se puede editar en esta versión.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="306"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="311"/>
         <source>Remove selected filter(s)?</source>
         <translation>¿Quitar el/los filtro(s) seleccionado(s)?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="326"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="331"/>
         <source>Remove all filters?</source>
         <translation>¿Quitar todos los filtros?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="451"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="456"/>
         <source>Remove Selected</source>
         <translation>Quitar seleccionados</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="452"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="457"/>
         <source>Remove All</source>
         <translation>Quitar todos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="471"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="476"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="473"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="478"/>
         <source>&amp;Add Filter</source>
         <translation>&amp;Añadir filtro</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="475"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="480"/>
         <source>Remove &amp;Selected</source>
         <translation>Quitar &amp;seleccionados</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="477"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="482"/>
         <source>Remove A&amp;ll</source>
         <translation>Quitar &amp;todos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="479"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="484"/>
         <source>&amp;Duplicate</source>
         <translation>&amp;Duplicar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="481"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="486"/>
         <source>Move &amp;Up</source>
         <translation>S&amp;ubir</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="482"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="487"/>
         <source>Move D&amp;own</source>
         <translation>&amp;Bajar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="883"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="939"/>
         <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
         <translation>Añada un filtro gráfico que se aplicará a todas las fotos añadidas en el paso 1</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="901"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="957"/>
         <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
         <translation>Vaya al paso 3 y seleccione la carpeta de salida y el formato de imagen de las fotos editadas</translation>
     </message>
@@ -2522,37 +2535,37 @@ que el tamaño indicado</translation>
 <context>
     <name>CMainPanel3</name>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Folder on My Computer (default)</source>
         <translation>Carpeta en mi equipo (predeterminado)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Send via E-mail</source>
         <translation>Enviar por correo electrónico</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Upload to FTP</source>
         <translation>Subir a FTP</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="129"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="134"/>
         <source>Use selected folder as output destination</source>
         <translation>Usar la carpeta seleccionada como destino de salida</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="131"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="136"/>
         <source>Use original photos&apos; folder as output destination</source>
         <translation>Usar la carpeta de las fotos originales como destino de salida</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="132"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="137"/>
         <source>Create a subfolder in the original photos&apos; folder</source>
         <translation>Crear una subcarpeta en la carpeta de las fotos originales</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="342"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="331"/>
         <source>You have selected to write the resulting photos in the same folder where the originals reside.
 
 If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
@@ -2561,12 +2574,12 @@ If you&apos;d like to keep the originals but still write the resulting photos in
 Si desea conservar las originales y escribir igualmente las fotos resultantes en la misma carpeta, debe cambiar el nombre de las fotos procesadas en Paso 2 &gt; Nombres</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="366"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="355"/>
         <source>Select a folder for saving the resulting photos</source>
         <translation>Seleccione una carpeta para guardar las fotos resultantes</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="406"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="395"/>
         <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
 
 This action will only delete the originals if the processed photos are correctly written.
@@ -2579,7 +2592,7 @@ Esta acción solo eliminará las originales si las fotos procesadas se escriben 
 Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y, en su caso, se renombrarán sin pérdida de calidad.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="627"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="607"/>
         <source>When you are ready, go ahead and apply the changes to your photos</source>
         <translation>Cuando esté listo, aplique los cambios a sus fotos</translation>
     </message>
@@ -2657,7 +2670,7 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
     </message>
     <message>
         <location filename="../app/ui/MainPanel3.ui" line="239"/>
-        <location filename="../app/ui/MainPanel3.cpp" line="130"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="135"/>
         <source>Recreate original folder structure in selected folder</source>
         <translation>Recrear la estructura de carpetas original en la carpeta seleccionada</translation>
     </message>
@@ -2690,110 +2703,110 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
 <context>
     <name>CMonitorWindow</name>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="128"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="129"/>
         <source>Show Monitor</source>
         <translation>Mostrar Monitor</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="129"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="130"/>
         <source>Open Quendrasil</source>
         <translation>Abrir Quendrasil</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="130"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="131"/>
         <source>Launch at Startup</source>
         <translation>Iniciar con el sistema</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="132"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="671"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="133"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="643"/>
         <source>Load Settings</source>
         <translation>Cargar configuración</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="133"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="697"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="134"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="669"/>
         <source>Save Settings As</source>
         <translation>Guardar configuración como</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="134"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="135"/>
         <source>Help Manual</source>
         <translation>Manual de ayuda</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="135"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="136"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="331"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="311"/>
         <source>Monitor watches at most %1 jobs. Remove a job before adding another.</source>
         <translation>Monitor vigila como máximo %1 tareas. Quite una tarea antes de añadir otra.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="572"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="544"/>
         <source>Executing job: %1</source>
         <translation>Ejecutando tarea: %1</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="584"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="556"/>
         <source>&amp;Folder Watch</source>
         <translation>Vigilancia de &amp;carpeta</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="585"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="557"/>
         <source>F&amp;TP Watch</source>
         <translation>Vigilancia F&amp;TP</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="629"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="601"/>
         <source>Remove selected job(s) from the list?</source>
         <translation>¿Quitar de la lista la(s) tarea(s) seleccionada(s)?</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="673"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="699"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="645"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="671"/>
         <source>Project Files (*.xml);;All Files (*.*)</source>
         <translation>Archivos de proyecto (*.xml);;Todos los archivos (*.*)</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="679"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="651"/>
         <source>The file holds more than %1 jobs, more than Monitor watches. The job list stays as it was.</source>
         <translation>El archivo contiene más de %1 tareas, más de las que vigila Monitor. La lista de tareas no se modifica.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="687"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="659"/>
         <source>The file could not be read as a job list. The job list stays as it was.</source>
         <translation>El archivo no se pudo leer como lista de tareas. La lista de tareas no se modifica.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="704"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="676"/>
         <source>The job list could not be saved to this file.</source>
         <translation>No se pudo guardar la lista de tareas en este archivo.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="714"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="686"/>
         <source>&amp;Add Folder Watch</source>
         <translation>&amp;Añadir vigilancia de carpeta</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="715"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="687"/>
         <source>Add &amp;FTP Watch</source>
         <translation>Añadir vigilancia &amp;FTP</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="716"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="688"/>
         <source>Ed&amp;it</source>
         <translation>Ed&amp;itar</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="717"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="689"/>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="719"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="691"/>
         <source>&amp;Duplicate</source>
         <translation>&amp;Duplicar</translation>
     </message>
@@ -2807,47 +2820,46 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="175"/>
-        <location filename="../app/run/ProcessController.cpp" line="197"/>
+        <location filename="../app/run/ProcessController.cpp" line="212"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="182"/>
-        <location filename="../app/run/ProcessController.cpp" line="85"/>
-        <location filename="../app/run/ProcessController.cpp" line="162"/>
-        <location filename="../app/run/ProcessController.cpp" line="168"/>
+        <location filename="../app/run/ProcessController.cpp" line="99"/>
+        <location filename="../app/run/ProcessController.cpp" line="177"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="205"/>
-        <location filename="../app/run/ProcessController.cpp" line="76"/>
+        <location filename="../app/run/ProcessController.cpp" line="83"/>
         <source>Show log</source>
         <translation>Mostrar registro</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="71"/>
-        <location filename="../app/run/ProcessController.cpp" line="111"/>
+        <location filename="../app/run/ProcessController.cpp" line="78"/>
+        <location filename="../app/run/ProcessController.cpp" line="126"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="112"/>
+        <location filename="../app/run/ProcessController.cpp" line="127"/>
         <source>Uploading</source>
         <translation>Subiendo</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="200"/>
+        <location filename="../app/run/ProcessController.cpp" line="215"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="215"/>
+        <location filename="../app/run/ProcessController.cpp" line="230"/>
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>El procesamiento de fotos no ha terminado. ¿Anular la operación?</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="226"/>
+        <location filename="../app/run/ProcessController.cpp" line="241"/>
         <source>Upload not completed. Abort the operation?</source>
         <translation>La subida no ha terminado. ¿Anular la operación?</translation>
     </message>
@@ -2855,72 +2867,72 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
 <context>
     <name>CProcessThread</name>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="270"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="268"/>
         <source>There is no output folder</source>
         <translation>No hay carpeta de salida</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="782"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="779"/>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="782"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="779"/>
         <source>The file does not exist</source>
         <translation>El archivo no existe</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="870"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="867"/>
         <source>Failed to load</source>
         <translation>Error al cargar</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="873"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="870"/>
         <source>Failed to apply &apos;%1&apos; filter to</source>
         <translation>Error al aplicar el filtro &apos;%1&apos; a</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="876"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="873"/>
         <source>Failed to write</source>
         <translation>Error al escribir</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="880"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="877"/>
         <source>Failed to Copy</source>
         <translation>Error al copiar</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="883"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="880"/>
         <source>Failed to Move</source>
         <translation>Error al mover</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="886"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="883"/>
         <source>Failed to Rename and Copy</source>
         <translation>Error al renombrar y copiar</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="889"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="886"/>
         <source>Failed to Rename and Move</source>
         <translation>Error al renombrar y mover</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="908"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="905"/>
         <source>Processed and renamed</source>
         <translation>Procesado y renombrado</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="910"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="907"/>
         <source>Processed and replaced</source>
         <translation>Procesado y reemplazado</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="912"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="909"/>
         <source>Skipped</source>
         <translation>Omitido</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="914"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="911"/>
         <source>Processed</source>
         <translation>Procesado</translation>
     </message>
@@ -3132,22 +3144,27 @@ Si no hay filtros seleccionados, las fotos simplemente se moverán muy rápido y
 <context>
     <name>CUpload</name>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="267"/>
+        <location filename="../app/engine/Upload.cpp" line="394"/>
+        <source>The server does not allow renaming: the photos are sent under their own names, so a photo whose transfer is cut off may stay there in part.</source>
+        <translation>El servidor no permite cambiar nombres: las fotos se envían con sus propios nombres, por lo que una foto cuya transferencia se interrumpa puede quedar allí incompleta.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/Upload.cpp" line="498"/>
         <source>Success</source>
         <translation>Correcto</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="268"/>
+        <location filename="../app/engine/Upload.cpp" line="499"/>
         <source>Files attached successfuly. We advise deleting the temporary files that Quendrasil may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?</source>
         <translation>Archivos adjuntados correctamente. Le recomendamos eliminar los archivos temporales que Quendrasil haya podido crear en el proceso (hágalo solo después de haber terminado de enviar su correo electrónico). ¿Eliminar ahora los archivos temporales?</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="276"/>
+        <location filename="../app/engine/Upload.cpp" line="507"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="276"/>
+        <location filename="../app/engine/Upload.cpp" line="507"/>
         <source>Could not open default mail client.</source>
         <translation>No se pudo abrir el cliente de correo predeterminado.</translation>
     </message>
@@ -4361,7 +4378,7 @@ Pulse &apos;Siguiente&apos; para ver los tutoriales.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="144"/>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Process</source>
         <translation>Procesar</translation>
     </message>
@@ -4402,7 +4419,7 @@ Pulse &apos;Siguiente&apos; para ver los tutoriales.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="166"/>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="370"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="374"/>
         <source>Save Profile As</source>
         <translation>Guardar perfil como</translation>
     </message>
@@ -4418,7 +4435,7 @@ Pulse &apos;Siguiente&apos; para ver los tutoriales.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="175"/>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="402"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="406"/>
         <source>Save Script As</source>
         <translation>Guardar script como</translation>
     </message>
@@ -4459,142 +4476,142 @@ Pulse &apos;Siguiente&apos; para ver los tutoriales.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="191"/>
-        <location filename="../app/ui/MainWindow.cpp" line="264"/>
+        <location filename="../app/ui/MainWindow.cpp" line="266"/>
         <source>&amp;Wizard Steps</source>
         <translation>&amp;Pasos del asistente</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="256"/>
+        <location filename="../app/ui/MainWindow.cpp" line="258"/>
         <source>Wizard Steps</source>
         <translation>Pasos del asistente</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="273"/>
+        <location filename="../app/ui/MainWindow.cpp" line="275"/>
         <source>Launch Monitor</source>
         <translation>Iniciar Monitor</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Add Photos</source>
         <translation>Añadir fotos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Edit Photos</source>
         <translation>Editar fotos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Setup</source>
         <translation>Configurar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="320"/>
+        <location filename="../app/ui/MainWindow.cpp" line="322"/>
         <source>Step 1 - Add all the photos you want to edit</source>
         <translation>Paso 1 - Añada todas las fotos que desea editar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="321"/>
+        <location filename="../app/ui/MainWindow.cpp" line="323"/>
         <source>Step 2 - Set the graphic filters that will be applied on all selected photos</source>
         <translation>Paso 2 - Defina los filtros gráficos que se aplicarán a todas las fotos seleccionadas</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="322"/>
+        <location filename="../app/ui/MainWindow.cpp" line="324"/>
         <source>Step 3 - Select the output path and image format for the edited photos</source>
         <translation>Paso 3 - Seleccione la ruta de salida y el formato de imagen de las fotos editadas</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="323"/>
+        <location filename="../app/ui/MainWindow.cpp" line="325"/>
         <source>When you are ready select Process to have all your photos edited</source>
         <translation>Cuando esté listo, seleccione Procesar para editar todas sus fotos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="350"/>
+        <location filename="../app/ui/MainWindow.cpp" line="352"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../app/ui/MainWindow.cpp" line="587"/>
         <source>The log file will be created after the first processing session.</source>
         <translation>El archivo de registro se creará después de la primera sesión de procesamiento.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="728"/>
+        <location filename="../app/ui/MainWindow.cpp" line="736"/>
         <source>Would you like to save your settings?</source>
         <translation>¿Desea guardar la configuración?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="37"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="39"/>
         <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
         <translation>Antes de procesar hay que seleccionar una carpeta de salida para las fotos editadas (Paso 3 &gt; Destino &gt; Carpeta en mi equipo)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="51"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="53"/>
         <source>The selected folder does not exist, do you want to create it now?</source>
         <translation>La carpeta seleccionada no existe, ¿desea crearla ahora?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="69"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="85"/>
         <source>There are no photos to process.</source>
         <translation>No hay fotos para procesar.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="77"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="93"/>
         <source>Please make sure all images are of the same resolution when creating a multipage WEBP image.</source>
         <translation>Asegúrese de que todas las imágenes tengan la misma resolución al crear una imagen WEBP multipágina.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="79"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="95"/>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="80"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="96"/>
         <source>Don&apos;t Show Again</source>
         <translation>No volver a mostrar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="81"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="91"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="107"/>
         <source>Ready to process %1 photos?</source>
         <translation>¿Listo para procesar %1 fotos?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="101"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="117"/>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Ha elegido eliminar las fotos de origen después de escribir las modificadas. ¿Continuar?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="103"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="107"/>
         <source>Could not load project.</source>
         <translation>No se pudo cargar el proyecto.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="129"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="133"/>
         <source>Could not load profile.</source>
         <translation>No se pudo cargar el perfil.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="160"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="164"/>
         <source>Could not load script.</source>
         <translation>No se pudo cargar el script.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="189"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="193"/>
         <source>Load Project</source>
         <translation>Cargar proyecto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="205"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="209"/>
         <source>Loading a profile will overwrite your settings. Continue?</source>
         <translation>Cargar un perfil sobrescribirá su configuración. ¿Continuar?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="222"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="226"/>
         <source>Now just add your photos in Step 1 and optionally adjust the settings from Step 2 and Step 3 as you like.
 
 When you are done select Process.</source>
@@ -4603,37 +4620,37 @@ When you are done select Process.</source>
 Cuando termine, seleccione Procesar.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="278"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="282"/>
         <source>Could not save project.</source>
         <translation>No se pudo guardar el proyecto.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="294"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="298"/>
         <source>Could not save profile.</source>
         <translation>No se pudo guardar el perfil.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="306"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="310"/>
         <source>Do you want to disable all notifications when running the script?</source>
         <translation>¿Desea desactivar todas las notificaciones al ejecutar el script?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="313"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="317"/>
         <source>Could not save script.</source>
         <translation>No se pudo guardar el script.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="338"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="342"/>
         <source>Save Project As</source>
         <translation>Guardar proyecto como</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="446"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="450"/>
         <source>Your settings will be discarded. Continue?</source>
         <translation>Se descartará su configuración. ¿Continuar?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowTheme.cpp" line="134"/>
+        <location filename="../app/ui/MainWindowTheme.cpp" line="122"/>
         <source>You need to restart Quendrasil for the changes to take effect.</source>
         <translation>Debe reiniciar Quendrasil para que los cambios surtan efecto.</translation>
     </message>
@@ -5501,7 +5518,7 @@ Cuando termine, seleccione Procesar.</translation>
     </message>
     <message>
         <location filename="../app/model/FiltersEnum.cpp" line="154"/>
-        <location filename="../app/model/UserProfile.cpp" line="171"/>
+        <location filename="../app/model/UserProfile.cpp" line="157"/>
         <source>Keep original image format (if possible)</source>
         <translation>Conservar el formato de imagen original (si es posible)</translation>
     </message>
@@ -5513,7 +5530,7 @@ In order to correct any potential problems adjust the settings and save.</source
 Para corregir cualquier posible problema, ajuste la configuración y guarde.</translation>
     </message>
     <message>
-        <location filename="../app/model/Scripts.cpp" line="543"/>
+        <location filename="../app/model/Scripts.cpp" line="542"/>
         <source>The text &quot;%1&quot; holds characters that cannot be saved.</source>
         <translation>El texto &quot;%1&quot; contiene caracteres que no se pueden guardar.</translation>
     </message>

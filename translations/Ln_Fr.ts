@@ -4,103 +4,115 @@
 <context>
     <name>CBatchCore</name>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="125"/>
+        <location filename="../app/engine/BatchCore.cpp" line="157"/>
         <source>Launching %1 thread(s) of execution.</source>
         <translation>Lancement de %1 thread(s) d&apos;exécution.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="188"/>
+        <location filename="../app/engine/BatchCore.cpp" line="233"/>
         <source>Process started at %1</source>
         <translation>Traitement démarré à %1</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="190"/>
+        <location filename="../app/engine/BatchCore.cpp" line="235"/>
         <source>Processing %1 images with %2 graphical filter(s) per image.</source>
         <translation>Traitement de %1 images avec %2 filtre(s) graphique(s) par image.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="195"/>
+        <location filename="../app/engine/BatchCore.cpp" line="240"/>
         <source>Creating a single multi-page document.</source>
         <translation>Création d&apos;un document multipage unique.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="197"/>
+        <location filename="../app/engine/BatchCore.cpp" line="242"/>
         <source>System: %1 CPU core(s) detected.</source>
         <translation>Système : %1 cœur(s) de processeur détecté(s).</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="207"/>
-        <location filename="../app/engine/BatchCore.cpp" line="217"/>
+        <location filename="../app/engine/BatchCore.cpp" line="253"/>
+        <location filename="../app/engine/BatchCore.cpp" line="263"/>
         <source>Failed to load</source>
         <translation>Échec du chargement</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="215"/>
+        <location filename="../app/engine/BatchCore.cpp" line="261"/>
         <source>the file name is not valid UTF-8</source>
         <translation>le nom de fichier n&apos;est pas en UTF-8 valide</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="370"/>
+        <location filename="../app/engine/BatchCore.cpp" line="429"/>
         <source>In order to read %1 documents Quendrasil requires Ghostscript to be installed on your computer.</source>
         <translation>Pour lire les documents %1, Quendrasil nécessite que Ghostscript soit installé sur votre ordinateur.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="421"/>
+        <location filename="../app/engine/BatchCore.cpp" line="481"/>
+        <location filename="../app/engine/BatchCore.cpp" line="573"/>
+        <location filename="../app/engine/BatchCore.cpp" line="593"/>
         <source>Process interrupted by the user.</source>
         <translation>Traitement interrompu par l&apos;utilisateur.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="423"/>
+        <location filename="../app/engine/BatchCore.cpp" line="483"/>
         <source>Warning: Process completed with %1 errors. For details see the log above.</source>
         <translation>Avertissement : traitement terminé avec %1 erreurs. Pour plus de détails, consultez le journal ci-dessus.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="426"/>
+        <location filename="../app/engine/BatchCore.cpp" line="486"/>
         <source>Process completed without errors.</source>
         <translation>Traitement terminé sans erreur.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="428"/>
+        <location filename="../app/engine/BatchCore.cpp" line="488"/>
         <source>Time elapsed</source>
         <translation>Temps écoulé</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="446"/>
+        <location filename="../app/engine/BatchCore.cpp" line="595"/>
         <source>Could not open default mail client.</source>
         <translation>Impossible d&apos;ouvrir le client de messagerie par défaut.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="448"/>
+        <location filename="../app/engine/BatchCore.cpp" line="599"/>
         <source>Files attached successfuly.</source>
         <translation>Fichiers joints avec succès.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="455"/>
+        <location filename="../app/engine/BatchCore.cpp" line="519"/>
         <source>Uploading to </source>
         <translation>Envoi vers </translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="496"/>
+        <location filename="../app/engine/BatchCore.cpp" line="568"/>
         <source>Successfully uploaded %1 picture(s).</source>
         <translation>%1 photo(s) envoyée(s) avec succès.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="500"/>
+        <location filename="../app/engine/BatchCore.cpp" line="578"/>
         <source>Deleting temporary files...</source>
         <translation>Suppression des fichiers temporaires...</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="501"/>
+        <location filename="../app/engine/BatchCore.cpp" line="579"/>
         <source>Upload completed.</source>
         <translation>Envoi terminé.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="501"/>
+        <location filename="../app/engine/BatchCore.cpp" line="579"/>
         <source>Upload failed.</source>
         <translation>Échec de l&apos;envoi.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="532"/>
+        <location filename="../app/engine/BatchCore.cpp" line="607"/>
+        <source>The e-mail message stays in %1.</source>
+        <translation>Le message électronique reste dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/BatchCore.cpp" line="608"/>
+        <source>The e-mail message and the copies attached to it stay in %1.</source>
+        <translation>Le message électronique et les copies qui y sont jointes restent dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/BatchCore.cpp" line="650"/>
         <source>Could not save log.</source>
         <translation>Impossible d&apos;enregistrer le journal.</translation>
     </message>
@@ -210,17 +222,18 @@ Si vous ne voulez pas que Quendrasil recherche automatiquement les mises à jour
 <context>
     <name>CControlImageThread</name>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="213"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="296"/>
         <source>Loading</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="260"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="412"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="581"/>
         <source>Applying &apos;%1&apos; filter</source>
         <translation>Application du filtre « %1 »</translation>
     </message>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="320"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="620"/>
         <source>Zooming</source>
         <translation>Zoom</translation>
     </message>
@@ -277,7 +290,7 @@ Si vous ne voulez pas que Quendrasil recherche automatiquement les mises à jour
     </message>
     <message>
         <location filename="../monitor/ui/DialogFTPWatch.ui" line="56"/>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="98"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="99"/>
         <source>Show log</source>
         <translation>Afficher le journal</translation>
     </message>
@@ -368,32 +381,32 @@ Si vous ne voulez pas que Quendrasil recherche automatiquement les mises à jour
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="174"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="176"/>
         <source>The scan interval must be an integer larger than 30.</source>
         <translation>L&apos;intervalle d&apos;analyse doit être un entier supérieur à 30.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="195"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="197"/>
         <source>Some fields were not filled.</source>
         <translation>Certains champs n&apos;ont pas été remplis.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="199"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="201"/>
         <source>The Name field cannot contain any of the following characters</source>
         <translation>Le champ Nom ne peut contenir aucun des caractères suivants</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="210"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="212"/>
         <source>The task you selected does not exist.</source>
         <translation>La tâche sélectionnée n&apos;existe pas.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="258"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="260"/>
         <source>Success</source>
         <translation>Succès</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="266"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="268"/>
         <source>Load Profile</source>
         <translation>Charger un profil</translation>
     </message>
@@ -701,14 +714,14 @@ Téléchargez « GhostScript for Windows (64 bit) » à partir de ce lien :</tra
         <translation>&amp;Abandonner</translation>
     </message>
     <message>
-        <location filename="../app/run/DialogOverwrite.cpp" line="67"/>
+        <location filename="../app/run/DialogOverwrite.cpp" line="79"/>
         <source>Image %1
 already exists, do you want to overwrite it?</source>
         <translation>L&apos;image %1
 existe déjà, voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
-        <location filename="../app/run/DialogOverwrite.cpp" line="69"/>
+        <location filename="../app/run/DialogOverwrite.cpp" line="81"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
@@ -817,34 +830,34 @@ existe déjà, voulez-vous l&apos;écraser ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="372"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="394"/>
         <source>No profile selected</source>
         <translation>Aucun profil sélectionné</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="429"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="451"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifier</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="430"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="452"/>
         <source>&amp;Remove</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="460"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="482"/>
         <source>Could not change the profile file:
 %1</source>
         <translation>Impossible de modifier le fichier de profil :
 %1</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="510"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="532"/>
         <source>Are you sure you want to delete this profile?</source>
         <translation>Voulez-vous vraiment supprimer ce profil ?</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="520"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="542"/>
         <source>Could not delete the profile file:
 %1</source>
         <translation>Impossible de supprimer le fichier de profil :
@@ -885,7 +898,7 @@ existe déjà, voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
         <location filename="../app/dialogs/DialogRename.ui" line="103"/>
-        <location filename="../app/dialogs/DialogRename.cpp" line="257"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="276"/>
         <source>Counter</source>
         <translation>Compteur</translation>
     </message>
@@ -911,7 +924,7 @@ existe déjà, voulez-vous l&apos;écraser ?</translation>
     </message>
     <message>
         <location filename="../app/dialogs/DialogRename.ui" line="153"/>
-        <location filename="../app/dialogs/DialogRename.cpp" line="258"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="277"/>
         <source>Date/Time</source>
         <translation>Date/Heure</translation>
     </message>
@@ -966,47 +979,47 @@ existe déjà, voulez-vous l&apos;écraser ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>Unchanged</source>
         <translation>Inchangée</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>lowercases</source>
         <translation>minuscules</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>UPPERCASES</source>
         <translation>MAJUSCULES</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>Mixed Cases</source>
         <translation>Casse mixte</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="69"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="77"/>
         <source>Original photo date</source>
         <translation>Date d&apos;origine de la photo</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="69"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="77"/>
         <source>Current date</source>
         <translation>Date actuelle</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="251"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="270"/>
         <source>Source Filename</source>
         <translation>Nom du fichier source</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="253"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="272"/>
         <source>Source Folder Name</source>
         <translation>Nom du dossier source</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="255"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="274"/>
         <source>Source Extension</source>
         <translation>Extension source</translation>
     </message>
@@ -1156,22 +1169,22 @@ existe déjà, voulez-vous l&apos;écraser ?</translation>
 <context>
     <name>CFilterAutoCrop</name>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="28"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="21"/>
         <source>Custom ratio</source>
         <translation>Rapport personnalisé</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Left/Top</source>
         <translation>Gauche/Haut</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Center</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Right/Bottom</source>
         <translation>Droite/Bas</translation>
     </message>
@@ -1187,22 +1200,22 @@ existe déjà, voulez-vous l&apos;écraser ?</translation>
 <context>
     <name>CFilterColorReplace</name>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Custom</source>
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Transparency</source>
         <translation>Transparence</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>White</source>
         <translation>Blanc</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Black</source>
         <translation>Noir</translation>
     </message>
@@ -1293,22 +1306,22 @@ existe déjà, voulez-vous l&apos;écraser ?</translation>
 <context>
     <name>CFilterCrop</name>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="35"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="34"/>
         <source>Original image size:</source>
         <translation>Taille d&apos;origine de l&apos;image :</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="35"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="34"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="38"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="37"/>
         <source>in Pixels</source>
         <translation>en pixels</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="38"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="37"/>
         <source>in Percents</source>
         <translation>en pourcentage</translation>
     </message>
@@ -1316,7 +1329,7 @@ existe déjà, voulez-vous l&apos;écraser ?</translation>
 <context>
     <name>CFilterCustomMask</name>
     <message>
-        <location filename="../app/filters/FilterCustomMask.cpp" line="106"/>
+        <location filename="../app/filters/FilterCustomMask.cpp" line="104"/>
         <source>Select Mask</source>
         <translation>Sélectionner un masque</translation>
     </message>
@@ -1457,42 +1470,42 @@ than specified size</source>
 que la taille indiquée</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="60"/>
+        <location filename="../app/filters/FilterResize.cpp" line="58"/>
         <source>Original image size:</source>
         <translation>Taille d&apos;origine de l&apos;image :</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="60"/>
+        <location filename="../app/filters/FilterResize.cpp" line="58"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="62"/>
+        <location filename="../app/filters/FilterResize.cpp" line="60"/>
         <source>in Pixels</source>
         <translation>en pixels</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="62"/>
+        <location filename="../app/filters/FilterResize.cpp" line="60"/>
         <source>in Percents</source>
         <translation>en pourcentage</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Width &amp; Height</source>
         <translation>Largeur et hauteur</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Fixed Width</source>
         <translation>Largeur fixe</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Fixed Height</source>
         <translation>Hauteur fixe</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="65"/>
+        <location filename="../app/filters/FilterResize.cpp" line="63"/>
         <source>Fixed Width &amp; Height</source>
         <translation>Largeur et hauteur fixes</translation>
     </message>
@@ -1500,22 +1513,22 @@ que la taille indiquée</translation>
 <context>
     <name>CFilterRoll</name>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="34"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="32"/>
         <source>Original image size:</source>
         <translation>Taille d&apos;origine de l&apos;image :</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="34"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="32"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="37"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="35"/>
         <source>in Pixels</source>
         <translation>en pixels</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="37"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="35"/>
         <source>in Percents</source>
         <translation>en pourcentage</translation>
     </message>
@@ -1543,17 +1556,17 @@ que la taille indiquée</translation>
         <translation>Condition</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>All Photos</source>
         <translation>Toutes les photos</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>Only Portrait</source>
         <translation>Portrait uniquement</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>Only Landscape</source>
         <translation>Paysage uniquement</translation>
     </message>
@@ -1587,12 +1600,12 @@ que la taille indiquée</translation>
 <context>
     <name>CFilterThumbnail</name>
     <message>
-        <location filename="../app/filters/FilterThumbnail.cpp" line="25"/>
+        <location filename="../app/filters/FilterThumbnail.cpp" line="26"/>
         <source>Resize to fit</source>
         <translation>Ajuster</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterThumbnail.cpp" line="25"/>
+        <location filename="../app/filters/FilterThumbnail.cpp" line="26"/>
         <source>Stretch to fit</source>
         <translation>Étirer</translation>
     </message>
@@ -2018,13 +2031,13 @@ que la taille indiquée</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="106"/>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="149"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="102"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="145"/>
         <source>Custom</source>
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="446"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="451"/>
         <source>Load Profile</source>
         <translation>Charger un profil</translation>
     </message>
@@ -2032,47 +2045,47 @@ que la taille indiquée</translation>
 <context>
     <name>CListThumb</name>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="25"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
         <source>Top-Left</source>
         <translation>En haut à gauche</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="26"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
         <source>Top-Right</source>
         <translation>En haut à droite</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="26"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
         <source>Bottom-Right</source>
         <translation>En bas à droite</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="27"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="30"/>
         <source>Bottom-Left</source>
         <translation>En bas à gauche</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="27"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="30"/>
         <source>Left-Top</source>
         <translation>Gauche-Haut</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="31"/>
         <source>Right-Top</source>
         <translation>Droite-Haut</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="31"/>
         <source>Right-Bottom</source>
         <translation>Droite-Bas</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="32"/>
         <source>Left-Bottom</source>
         <translation>Gauche-Bas</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="281"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="330"/>
         <source>Uncalibrated</source>
         <translation>Non calibré</translation>
     </message>
@@ -2198,190 +2211,190 @@ que la taille indiquée</translation>
         <translation>Zoom arrière</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="188"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="204"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="197"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="213"/>
         <source>Drag &amp; Drop Your Photos Here</source>
         <translation>Glissez-déposez vos photos ici</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="189"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="205"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="198"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="214"/>
         <source>Or Click To Add Photos</source>
         <translation>Ou cliquez pour ajouter des photos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Date Taken</source>
         <translation>Date de prise de vue</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Dimensions</source>
         <translation>Dimensions</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Size</source>
         <translation>Taille</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Location</source>
         <translation>Emplacement</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Camera</source>
         <translation>Appareil</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>F-stop</source>
         <translation>Ouverture</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Exposure</source>
         <translation>Exposition</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>DPI</source>
         <translation>PPP</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Coordinates</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Altitude</source>
         <translation>Altitude</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="678"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="687"/>
         <source>Select Photo(s)</source>
         <translation>Sélectionner des photos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="692"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="702"/>
         <source>Browse For Folder</source>
         <translation>Rechercher un dossier</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="749"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="759"/>
         <source>No photos selected</source>
         <translation>Aucune photo sélectionnée</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="752"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="762"/>
         <source>Remove selected photo(s) from the list?</source>
         <translation>Retirer les photos sélectionnées de la liste ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="788"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="798"/>
         <source>Remove all photos from the list?</source>
         <translation>Retirer toutes les photos de la liste ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="960"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="970"/>
         <source>&amp;Folder</source>
         <translation>&amp;Dossier</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="961"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="971"/>
         <source>F&amp;older with Subfolders</source>
         <translation>D&amp;ossier et sous-dossiers</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="962"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="998"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="972"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1008"/>
         <source>&amp;Search &amp;&amp; Add</source>
         <translation>&amp;Rechercher &amp;&amp; ajouter</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="969"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="979"/>
         <source>&amp;Selected</source>
         <translation>&amp;Sélectionnées</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="970"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="980"/>
         <source>&amp;All</source>
         <translation>&amp;Toutes</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="980"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="990"/>
         <source>&amp;Details</source>
         <translation>&amp;Détails</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="981"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="991"/>
         <source>&amp;Small Icons</source>
         <translation>&amp;Petites icônes</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="981"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="991"/>
         <source>&amp;Medium Icons</source>
         <translation>Icônes &amp;moyennes</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="982"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="992"/>
         <source>&amp;Large Icons</source>
         <translation>&amp;Grandes icônes</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="996"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1006"/>
         <source>Add &amp;Photo(s)</source>
         <translation>Ajouter des &amp;photos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="997"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1007"/>
         <source>Add &amp;Folder</source>
         <translation>Ajouter un &amp;dossier</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1001"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1011"/>
         <source>Remove S&amp;elected</source>
         <translation>Retirer la s&amp;élection</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1002"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1012"/>
         <source>Remove &amp;All</source>
         <translation>&amp;Tout retirer</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1004"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1014"/>
         <source>Pas&amp;te</source>
         <translation>C&amp;oller</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1033"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1043"/>
         <source>Add the photos you want to edit</source>
         <translation>Ajoutez les photos à modifier</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1061"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1071"/>
         <source>Go to Step 2 and define the edits you want to apply to your photos</source>
         <translation>Passez à l&apos;étape 2 et définissez les modifications à appliquer à vos photos</translation>
     </message>
@@ -2424,97 +2437,97 @@ que la taille indiquée</translation>
         <translation>&amp;Changer de vue</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="150"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="156"/>
         <source>Keep Unchanged</source>
         <translation>Ne pas modifier</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="150"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="156"/>
         <source>Rename to Folder&apos;s Name</source>
         <translation>Renommer selon le nom du dossier</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="151"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="157"/>
         <source>Rename to Photo&apos;s Date</source>
         <translation>Renommer selon la date de la photo</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="151"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="157"/>
         <source>Custom Defined</source>
         <translation>Personnalisé</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="224"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="229"/>
         <source>No filter selected</source>
         <translation>Aucun filtre sélectionné</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="240"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="245"/>
         <source>The settings of the filter &quot;%1&quot; cannot be edited in this version.</source>
         <translation>Les paramètres du filtre « %1 » ne peuvent pas être modifiés dans cette version.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="306"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="311"/>
         <source>Remove selected filter(s)?</source>
         <translation>Supprimer les filtres sélectionnés ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="326"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="331"/>
         <source>Remove all filters?</source>
         <translation>Supprimer tous les filtres ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="451"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="456"/>
         <source>Remove Selected</source>
         <translation>Supprimer la sélection</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="452"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="457"/>
         <source>Remove All</source>
         <translation>Tout supprimer</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="471"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="476"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifier</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="473"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="478"/>
         <source>&amp;Add Filter</source>
         <translation>A&amp;jouter un filtre</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="475"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="480"/>
         <source>Remove &amp;Selected</source>
         <translation>Supprimer la &amp;sélection</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="477"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="482"/>
         <source>Remove A&amp;ll</source>
         <translation>&amp;Tout supprimer</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="479"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="484"/>
         <source>&amp;Duplicate</source>
         <translation>&amp;Dupliquer</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="481"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="486"/>
         <source>Move &amp;Up</source>
         <translation>M&amp;onter</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="482"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="487"/>
         <source>Move D&amp;own</source>
         <translation>D&amp;escendre</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="883"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="939"/>
         <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
         <translation>Ajoutez un filtre graphique qui sera appliqué à toutes les photos ajoutées à l&apos;étape 1</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="901"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="957"/>
         <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
         <translation>Passez à l&apos;étape 3 et choisissez le dossier de sortie et le format d&apos;image des photos modifiées</translation>
     </message>
@@ -2522,37 +2535,37 @@ que la taille indiquée</translation>
 <context>
     <name>CMainPanel3</name>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Folder on My Computer (default)</source>
         <translation>Dossier sur mon ordinateur (par défaut)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Send via E-mail</source>
         <translation>Envoyer par e-mail</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Upload to FTP</source>
         <translation>Envoyer par FTP</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="129"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="134"/>
         <source>Use selected folder as output destination</source>
         <translation>Utiliser le dossier sélectionné comme destination</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="131"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="136"/>
         <source>Use original photos&apos; folder as output destination</source>
         <translation>Utiliser le dossier des photos d&apos;origine comme destination</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="132"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="137"/>
         <source>Create a subfolder in the original photos&apos; folder</source>
         <translation>Créer un sous-dossier dans le dossier des photos d&apos;origine</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="342"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="331"/>
         <source>You have selected to write the resulting photos in the same folder where the originals reside.
 
 If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
@@ -2561,12 +2574,12 @@ If you&apos;d like to keep the originals but still write the resulting photos in
 Pour conserver les originaux tout en écrivant les photos obtenues dans le même dossier, changez le nom des photos traitées dans Étape 2 &gt; Noms</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="366"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="355"/>
         <source>Select a folder for saving the resulting photos</source>
         <translation>Sélectionnez un dossier pour enregistrer les photos obtenues</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="406"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="395"/>
         <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
 
 This action will only delete the originals if the processed photos are correctly written.
@@ -2579,7 +2592,7 @@ Les originaux ne seront supprimés que si les photos traitées ont été écrite
 Si aucun filtre n&apos;est sélectionné, les photos seront simplement déplacées très rapidement, et éventuellement renommées, sans perte de qualité.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="627"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="607"/>
         <source>When you are ready, go ahead and apply the changes to your photos</source>
         <translation>Lorsque vous êtes prêt, appliquez les modifications à vos photos</translation>
     </message>
@@ -2657,7 +2670,7 @@ Si aucun filtre n&apos;est sélectionné, les photos seront simplement déplacé
     </message>
     <message>
         <location filename="../app/ui/MainPanel3.ui" line="239"/>
-        <location filename="../app/ui/MainPanel3.cpp" line="130"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="135"/>
         <source>Recreate original folder structure in selected folder</source>
         <translation>Recréer l&apos;arborescence d&apos;origine dans le dossier sélectionné</translation>
     </message>
@@ -2690,110 +2703,110 @@ Si aucun filtre n&apos;est sélectionné, les photos seront simplement déplacé
 <context>
     <name>CMonitorWindow</name>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="128"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="129"/>
         <source>Show Monitor</source>
         <translation>Afficher Monitor</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="129"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="130"/>
         <source>Open Quendrasil</source>
         <translation>Ouvrir Quendrasil</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="130"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="131"/>
         <source>Launch at Startup</source>
         <translation>Lancer au démarrage</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="132"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="671"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="133"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="643"/>
         <source>Load Settings</source>
         <translation>Charger les paramètres</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="133"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="697"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="134"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="669"/>
         <source>Save Settings As</source>
         <translation>Enregistrer les paramètres sous</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="134"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="135"/>
         <source>Help Manual</source>
         <translation>Manuel d&apos;aide</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="135"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="136"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="331"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="311"/>
         <source>Monitor watches at most %1 jobs. Remove a job before adding another.</source>
         <translation>Monitor surveille au plus %1 tâches. Supprimez une tâche avant d&apos;en ajouter une autre.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="572"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="544"/>
         <source>Executing job: %1</source>
         <translation>Exécution de la tâche : %1</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="584"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="556"/>
         <source>&amp;Folder Watch</source>
         <translation>Surveillance de &amp;dossier</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="585"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="557"/>
         <source>F&amp;TP Watch</source>
         <translation>Surveillance &amp;FTP</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="629"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="601"/>
         <source>Remove selected job(s) from the list?</source>
         <translation>Retirer les tâches sélectionnées de la liste ?</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="673"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="699"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="645"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="671"/>
         <source>Project Files (*.xml);;All Files (*.*)</source>
         <translation>Fichiers de projet (*.xml);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="679"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="651"/>
         <source>The file holds more than %1 jobs, more than Monitor watches. The job list stays as it was.</source>
         <translation>Le fichier contient plus de %1 tâches, plus que Monitor ne peut en surveiller. La liste des tâches reste inchangée.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="687"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="659"/>
         <source>The file could not be read as a job list. The job list stays as it was.</source>
         <translation>Le fichier n&apos;a pas pu être lu comme une liste de tâches. La liste des tâches reste inchangée.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="704"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="676"/>
         <source>The job list could not be saved to this file.</source>
         <translation>La liste des tâches n&apos;a pas pu être enregistrée dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="714"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="686"/>
         <source>&amp;Add Folder Watch</source>
         <translation>Ajouter une surveillance de &amp;dossier</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="715"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="687"/>
         <source>Add &amp;FTP Watch</source>
         <translation>Ajouter une surveillance &amp;FTP</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="716"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="688"/>
         <source>Ed&amp;it</source>
         <translation>&amp;Modifier</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="717"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="689"/>
         <source>&amp;Remove</source>
         <translation>&amp;Supprimer</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="719"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="691"/>
         <source>&amp;Duplicate</source>
         <translation>D&amp;upliquer</translation>
     </message>
@@ -2807,47 +2820,46 @@ Si aucun filtre n&apos;est sélectionné, les photos seront simplement déplacé
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="175"/>
-        <location filename="../app/run/ProcessController.cpp" line="197"/>
+        <location filename="../app/run/ProcessController.cpp" line="212"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="182"/>
-        <location filename="../app/run/ProcessController.cpp" line="85"/>
-        <location filename="../app/run/ProcessController.cpp" line="162"/>
-        <location filename="../app/run/ProcessController.cpp" line="168"/>
+        <location filename="../app/run/ProcessController.cpp" line="99"/>
+        <location filename="../app/run/ProcessController.cpp" line="177"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="205"/>
-        <location filename="../app/run/ProcessController.cpp" line="76"/>
+        <location filename="../app/run/ProcessController.cpp" line="83"/>
         <source>Show log</source>
         <translation>Afficher le journal</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="71"/>
-        <location filename="../app/run/ProcessController.cpp" line="111"/>
+        <location filename="../app/run/ProcessController.cpp" line="78"/>
+        <location filename="../app/run/ProcessController.cpp" line="126"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="112"/>
+        <location filename="../app/run/ProcessController.cpp" line="127"/>
         <source>Uploading</source>
         <translation>Envoi</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="200"/>
+        <location filename="../app/run/ProcessController.cpp" line="215"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="215"/>
+        <location filename="../app/run/ProcessController.cpp" line="230"/>
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>Le traitement des photos n&apos;est pas terminé. Abandonner l&apos;opération ?</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="226"/>
+        <location filename="../app/run/ProcessController.cpp" line="241"/>
         <source>Upload not completed. Abort the operation?</source>
         <translation>L&apos;envoi n&apos;est pas terminé. Abandonner l&apos;opération ?</translation>
     </message>
@@ -2855,72 +2867,72 @@ Si aucun filtre n&apos;est sélectionné, les photos seront simplement déplacé
 <context>
     <name>CProcessThread</name>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="270"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="268"/>
         <source>There is no output folder</source>
         <translation>Il n&apos;y a pas de dossier de sortie</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="782"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="779"/>
         <source>Not a regular file</source>
         <translation>Ce n&apos;est pas un fichier normal</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="782"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="779"/>
         <source>The file does not exist</source>
         <translation>Le fichier n&apos;existe pas</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="870"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="867"/>
         <source>Failed to load</source>
         <translation>Échec du chargement</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="873"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="870"/>
         <source>Failed to apply &apos;%1&apos; filter to</source>
         <translation>Échec de l&apos;application du filtre « %1 » à</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="876"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="873"/>
         <source>Failed to write</source>
         <translation>Échec de l&apos;écriture</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="880"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="877"/>
         <source>Failed to Copy</source>
         <translation>Échec de la copie</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="883"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="880"/>
         <source>Failed to Move</source>
         <translation>Échec du déplacement</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="886"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="883"/>
         <source>Failed to Rename and Copy</source>
         <translation>Échec du renommage et de la copie</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="889"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="886"/>
         <source>Failed to Rename and Move</source>
         <translation>Échec du renommage et du déplacement</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="908"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="905"/>
         <source>Processed and renamed</source>
         <translation>Traité et renommé</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="910"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="907"/>
         <source>Processed and replaced</source>
         <translation>Traité et remplacé</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="912"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="909"/>
         <source>Skipped</source>
         <translation>Ignoré</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="914"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="911"/>
         <source>Processed</source>
         <translation>Traité</translation>
     </message>
@@ -3132,22 +3144,27 @@ Si aucun filtre n&apos;est sélectionné, les photos seront simplement déplacé
 <context>
     <name>CUpload</name>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="267"/>
+        <location filename="../app/engine/Upload.cpp" line="394"/>
+        <source>The server does not allow renaming: the photos are sent under their own names, so a photo whose transfer is cut off may stay there in part.</source>
+        <translation>Le serveur ne permet pas de renommer : les photos sont envoyées sous leur propre nom, et une photo dont le transfert est interrompu peut donc y rester incomplète.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/Upload.cpp" line="498"/>
         <source>Success</source>
         <translation>Succès</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="268"/>
+        <location filename="../app/engine/Upload.cpp" line="499"/>
         <source>Files attached successfuly. We advise deleting the temporary files that Quendrasil may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?</source>
         <translation>Fichiers joints avec succès. Nous vous conseillons de supprimer les fichiers temporaires que Quendrasil a pu créer au cours de l&apos;opération (faites-le seulement après avoir envoyé votre e-mail). Supprimer les fichiers temporaires maintenant ?</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="276"/>
+        <location filename="../app/engine/Upload.cpp" line="507"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="276"/>
+        <location filename="../app/engine/Upload.cpp" line="507"/>
         <source>Could not open default mail client.</source>
         <translation>Impossible d&apos;ouvrir le client de messagerie par défaut.</translation>
     </message>
@@ -4361,7 +4378,7 @@ Cliquez sur « Suivant » pour voir les didacticiels.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="144"/>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Process</source>
         <translation>Traiter</translation>
     </message>
@@ -4402,7 +4419,7 @@ Cliquez sur « Suivant » pour voir les didacticiels.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="166"/>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="370"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="374"/>
         <source>Save Profile As</source>
         <translation>Enregistrer le profil sous</translation>
     </message>
@@ -4418,7 +4435,7 @@ Cliquez sur « Suivant » pour voir les didacticiels.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="175"/>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="402"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="406"/>
         <source>Save Script As</source>
         <translation>Enregistrer le script sous</translation>
     </message>
@@ -4459,142 +4476,142 @@ Cliquez sur « Suivant » pour voir les didacticiels.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="191"/>
-        <location filename="../app/ui/MainWindow.cpp" line="264"/>
+        <location filename="../app/ui/MainWindow.cpp" line="266"/>
         <source>&amp;Wizard Steps</source>
         <translation>Étapes de l&apos;&amp;assistant</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="256"/>
+        <location filename="../app/ui/MainWindow.cpp" line="258"/>
         <source>Wizard Steps</source>
         <translation>Étapes de l&apos;assistant</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="273"/>
+        <location filename="../app/ui/MainWindow.cpp" line="275"/>
         <source>Launch Monitor</source>
         <translation>Lancer Monitor</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Add Photos</source>
         <translation>Ajouter des photos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Edit Photos</source>
         <translation>Modifier les photos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Setup</source>
         <translation>Configuration</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="320"/>
+        <location filename="../app/ui/MainWindow.cpp" line="322"/>
         <source>Step 1 - Add all the photos you want to edit</source>
         <translation>Étape 1 - Ajoutez toutes les photos à modifier</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="321"/>
+        <location filename="../app/ui/MainWindow.cpp" line="323"/>
         <source>Step 2 - Set the graphic filters that will be applied on all selected photos</source>
         <translation>Étape 2 - Définissez les filtres graphiques à appliquer à toutes les photos sélectionnées</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="322"/>
+        <location filename="../app/ui/MainWindow.cpp" line="324"/>
         <source>Step 3 - Select the output path and image format for the edited photos</source>
         <translation>Étape 3 - Choisissez le chemin de sortie et le format d&apos;image des photos modifiées</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="323"/>
+        <location filename="../app/ui/MainWindow.cpp" line="325"/>
         <source>When you are ready select Process to have all your photos edited</source>
         <translation>Lorsque vous êtes prêt, choisissez Traiter pour modifier toutes vos photos</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="350"/>
+        <location filename="../app/ui/MainWindow.cpp" line="352"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../app/ui/MainWindow.cpp" line="587"/>
         <source>The log file will be created after the first processing session.</source>
         <translation>Le journal sera créé après le premier traitement.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="728"/>
+        <location filename="../app/ui/MainWindow.cpp" line="736"/>
         <source>Would you like to save your settings?</source>
         <translation>Voulez-vous enregistrer vos paramètres ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="37"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="39"/>
         <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
         <translation>Un dossier de sortie pour les photos modifiées doit être sélectionné avant le traitement (Étape 3 &gt; Destination &gt; Dossier sur mon ordinateur)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="51"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="53"/>
         <source>The selected folder does not exist, do you want to create it now?</source>
         <translation>Le dossier sélectionné n&apos;existe pas, voulez-vous le créer maintenant ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="69"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="85"/>
         <source>There are no photos to process.</source>
         <translation>Il n&apos;y a aucune photo à traiter.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="77"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="93"/>
         <source>Please make sure all images are of the same resolution when creating a multipage WEBP image.</source>
         <translation>Assurez-vous que toutes les images ont la même résolution pour créer une image WEBP multipage.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="79"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="95"/>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="80"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="96"/>
         <source>Don&apos;t Show Again</source>
         <translation>Ne plus afficher</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="81"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="91"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="107"/>
         <source>Ready to process %1 photos?</source>
         <translation>Prêt à traiter %1 photos ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="101"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="117"/>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Vous avez choisi de supprimer les photos source après l&apos;écriture des photos modifiées. Continuer ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="103"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="107"/>
         <source>Could not load project.</source>
         <translation>Impossible de charger le projet.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="129"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="133"/>
         <source>Could not load profile.</source>
         <translation>Impossible de charger le profil.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="160"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="164"/>
         <source>Could not load script.</source>
         <translation>Impossible de charger le script.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="189"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="193"/>
         <source>Load Project</source>
         <translation>Charger un projet</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="205"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="209"/>
         <source>Loading a profile will overwrite your settings. Continue?</source>
         <translation>Le chargement d&apos;un profil remplacera vos paramètres. Continuer ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="222"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="226"/>
         <source>Now just add your photos in Step 1 and optionally adjust the settings from Step 2 and Step 3 as you like.
 
 When you are done select Process.</source>
@@ -4603,37 +4620,37 @@ When you are done select Process.</source>
 Une fois terminé, choisissez Traiter.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="278"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="282"/>
         <source>Could not save project.</source>
         <translation>Impossible d&apos;enregistrer le projet.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="294"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="298"/>
         <source>Could not save profile.</source>
         <translation>Impossible d&apos;enregistrer le profil.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="306"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="310"/>
         <source>Do you want to disable all notifications when running the script?</source>
         <translation>Voulez-vous désactiver toutes les notifications pendant l&apos;exécution du script ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="313"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="317"/>
         <source>Could not save script.</source>
         <translation>Impossible d&apos;enregistrer le script.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="338"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="342"/>
         <source>Save Project As</source>
         <translation>Enregistrer le projet sous</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="446"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="450"/>
         <source>Your settings will be discarded. Continue?</source>
         <translation>Vos paramètres seront perdus. Continuer ?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowTheme.cpp" line="134"/>
+        <location filename="../app/ui/MainWindowTheme.cpp" line="122"/>
         <source>You need to restart Quendrasil for the changes to take effect.</source>
         <translation>Vous devez redémarrer Quendrasil pour que les modifications prennent effet.</translation>
     </message>
@@ -5501,7 +5518,7 @@ Une fois terminé, choisissez Traiter.</translation>
     </message>
     <message>
         <location filename="../app/model/FiltersEnum.cpp" line="154"/>
-        <location filename="../app/model/UserProfile.cpp" line="171"/>
+        <location filename="../app/model/UserProfile.cpp" line="157"/>
         <source>Keep original image format (if possible)</source>
         <translation>Conserver le format d&apos;origine (si possible)</translation>
     </message>
@@ -5513,7 +5530,7 @@ In order to correct any potential problems adjust the settings and save.</source
 Pour corriger d&apos;éventuels problèmes, ajustez les paramètres et enregistrez.</translation>
     </message>
     <message>
-        <location filename="../app/model/Scripts.cpp" line="543"/>
+        <location filename="../app/model/Scripts.cpp" line="542"/>
         <source>The text &quot;%1&quot; holds characters that cannot be saved.</source>
         <translation>Le texte « %1 » contient des caractères qui ne peuvent pas être enregistrés.</translation>
     </message>

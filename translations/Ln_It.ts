@@ -4,103 +4,115 @@
 <context>
     <name>CBatchCore</name>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="125"/>
+        <location filename="../app/engine/BatchCore.cpp" line="157"/>
         <source>Launching %1 thread(s) of execution.</source>
         <translation>Avvio di %1 thread di esecuzione.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="188"/>
+        <location filename="../app/engine/BatchCore.cpp" line="233"/>
         <source>Process started at %1</source>
         <translation>Elaborazione avviata alle %1</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="190"/>
+        <location filename="../app/engine/BatchCore.cpp" line="235"/>
         <source>Processing %1 images with %2 graphical filter(s) per image.</source>
         <translation>Elaborazione di %1 immagini con %2 filtri grafici per immagine.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="195"/>
+        <location filename="../app/engine/BatchCore.cpp" line="240"/>
         <source>Creating a single multi-page document.</source>
         <translation>Creazione di un unico documento multipagina.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="197"/>
+        <location filename="../app/engine/BatchCore.cpp" line="242"/>
         <source>System: %1 CPU core(s) detected.</source>
         <translation>Sistema: rilevati %1 core CPU.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="207"/>
-        <location filename="../app/engine/BatchCore.cpp" line="217"/>
+        <location filename="../app/engine/BatchCore.cpp" line="253"/>
+        <location filename="../app/engine/BatchCore.cpp" line="263"/>
         <source>Failed to load</source>
         <translation>Caricamento non riuscito</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="215"/>
+        <location filename="../app/engine/BatchCore.cpp" line="261"/>
         <source>the file name is not valid UTF-8</source>
         <translation>il nome del file non è UTF-8 valido</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="370"/>
+        <location filename="../app/engine/BatchCore.cpp" line="429"/>
         <source>In order to read %1 documents Quendrasil requires Ghostscript to be installed on your computer.</source>
         <translation>Per leggere i documenti %1 Quendrasil richiede che Ghostscript sia installato nel computer.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="421"/>
+        <location filename="../app/engine/BatchCore.cpp" line="481"/>
+        <location filename="../app/engine/BatchCore.cpp" line="573"/>
+        <location filename="../app/engine/BatchCore.cpp" line="593"/>
         <source>Process interrupted by the user.</source>
         <translation>Elaborazione interrotta dall&apos;utente.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="423"/>
+        <location filename="../app/engine/BatchCore.cpp" line="483"/>
         <source>Warning: Process completed with %1 errors. For details see the log above.</source>
         <translation>Attenzione: elaborazione completata con %1 errori. Per i dettagli vedere il log qui sopra.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="426"/>
+        <location filename="../app/engine/BatchCore.cpp" line="486"/>
         <source>Process completed without errors.</source>
         <translation>Elaborazione completata senza errori.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="428"/>
+        <location filename="../app/engine/BatchCore.cpp" line="488"/>
         <source>Time elapsed</source>
         <translation>Tempo trascorso</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="446"/>
+        <location filename="../app/engine/BatchCore.cpp" line="595"/>
         <source>Could not open default mail client.</source>
         <translation>Impossibile aprire il client di posta predefinito.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="448"/>
+        <location filename="../app/engine/BatchCore.cpp" line="599"/>
         <source>Files attached successfuly.</source>
         <translation>File allegati correttamente.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="455"/>
+        <location filename="../app/engine/BatchCore.cpp" line="519"/>
         <source>Uploading to </source>
         <translation>Caricamento su </translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="496"/>
+        <location filename="../app/engine/BatchCore.cpp" line="568"/>
         <source>Successfully uploaded %1 picture(s).</source>
         <translation>%1 foto caricate correttamente.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="500"/>
+        <location filename="../app/engine/BatchCore.cpp" line="578"/>
         <source>Deleting temporary files...</source>
         <translation>Eliminazione dei file temporanei...</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="501"/>
+        <location filename="../app/engine/BatchCore.cpp" line="579"/>
         <source>Upload completed.</source>
         <translation>Caricamento completato.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="501"/>
+        <location filename="../app/engine/BatchCore.cpp" line="579"/>
         <source>Upload failed.</source>
         <translation>Caricamento non riuscito.</translation>
     </message>
     <message>
-        <location filename="../app/engine/BatchCore.cpp" line="532"/>
+        <location filename="../app/engine/BatchCore.cpp" line="607"/>
+        <source>The e-mail message stays in %1.</source>
+        <translation>Il messaggio e-mail resta in %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/BatchCore.cpp" line="608"/>
+        <source>The e-mail message and the copies attached to it stay in %1.</source>
+        <translation>Il messaggio e-mail e le copie allegate restano in %1.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/BatchCore.cpp" line="650"/>
         <source>Could not save log.</source>
         <translation>Impossibile salvare il log.</translation>
     </message>
@@ -210,17 +222,18 @@ Se non vuoi che Quendrasil verifichi automaticamente gli aggiornamenti all&apos;
 <context>
     <name>CControlImageThread</name>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="213"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="296"/>
         <source>Loading</source>
         <translation>Caricamento</translation>
     </message>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="260"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="412"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="581"/>
         <source>Applying &apos;%1&apos; filter</source>
         <translation>Applicazione del filtro &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../app/views/ControlImageThread.cpp" line="320"/>
+        <location filename="../app/views/ControlImageThread.cpp" line="620"/>
         <source>Zooming</source>
         <translation>Zoom</translation>
     </message>
@@ -277,7 +290,7 @@ Se non vuoi che Quendrasil verifichi automaticamente gli aggiornamenti all&apos;
     </message>
     <message>
         <location filename="../monitor/ui/DialogFTPWatch.ui" line="56"/>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="98"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="99"/>
         <source>Show log</source>
         <translation>Mostra log</translation>
     </message>
@@ -368,32 +381,32 @@ Se non vuoi che Quendrasil verifichi automaticamente gli aggiornamenti all&apos;
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="174"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="176"/>
         <source>The scan interval must be an integer larger than 30.</source>
         <translation>L&apos;intervallo di controllo deve essere un numero intero maggiore di 30.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="195"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="197"/>
         <source>Some fields were not filled.</source>
         <translation>Alcuni campi non sono stati compilati.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="199"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="201"/>
         <source>The Name field cannot contain any of the following characters</source>
         <translation>Il campo Nome non può contenere nessuno dei seguenti caratteri</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="210"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="212"/>
         <source>The task you selected does not exist.</source>
         <translation>L&apos;attività selezionata non esiste.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="258"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="260"/>
         <source>Success</source>
         <translation>Operazione riuscita</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="266"/>
+        <location filename="../monitor/ui/DialogFTPWatch.cpp" line="268"/>
         <source>Load Profile</source>
         <translation>Carica profilo</translation>
     </message>
@@ -701,14 +714,14 @@ Scarica &quot;GhostScript for Windows (64 bit)&quot; da questo link:</translatio
         <translation>&amp;Interrompi</translation>
     </message>
     <message>
-        <location filename="../app/run/DialogOverwrite.cpp" line="67"/>
+        <location filename="../app/run/DialogOverwrite.cpp" line="79"/>
         <source>Image %1
 already exists, do you want to overwrite it?</source>
         <translation>L&apos;immagine %1
 esiste già, vuoi sovrascriverla?</translation>
     </message>
     <message>
-        <location filename="../app/run/DialogOverwrite.cpp" line="69"/>
+        <location filename="../app/run/DialogOverwrite.cpp" line="81"/>
         <source>Size</source>
         <translation>Dimensione</translation>
     </message>
@@ -817,34 +830,34 @@ esiste già, vuoi sovrascriverla?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="372"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="394"/>
         <source>No profile selected</source>
         <translation>Nessun profilo selezionato</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="429"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="451"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="430"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="452"/>
         <source>&amp;Remove</source>
         <translation>&amp;Rimuovi</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="460"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="482"/>
         <source>Could not change the profile file:
 %1</source>
         <translation>Impossibile modificare il file del profilo:
 %1</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="510"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="532"/>
         <source>Are you sure you want to delete this profile?</source>
         <translation>Eliminare questo profilo?</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="520"/>
+        <location filename="../app/dialogs/DialogProfileSelection.cpp" line="542"/>
         <source>Could not delete the profile file:
 %1</source>
         <translation>Impossibile eliminare il file del profilo:
@@ -885,7 +898,7 @@ esiste già, vuoi sovrascriverla?</translation>
     </message>
     <message>
         <location filename="../app/dialogs/DialogRename.ui" line="103"/>
-        <location filename="../app/dialogs/DialogRename.cpp" line="257"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="276"/>
         <source>Counter</source>
         <translation>Contatore</translation>
     </message>
@@ -911,7 +924,7 @@ esiste già, vuoi sovrascriverla?</translation>
     </message>
     <message>
         <location filename="../app/dialogs/DialogRename.ui" line="153"/>
-        <location filename="../app/dialogs/DialogRename.cpp" line="258"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="277"/>
         <source>Date/Time</source>
         <translation>Data/ora</translation>
     </message>
@@ -966,47 +979,47 @@ esiste già, vuoi sovrascriverla?</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>Unchanged</source>
         <translation>Invariato</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>lowercases</source>
         <translation>minuscole</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>UPPERCASES</source>
         <translation>MAIUSCOLE</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="56"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="64"/>
         <source>Mixed Cases</source>
         <translation>Maiuscole e minuscole</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="69"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="77"/>
         <source>Original photo date</source>
         <translation>Data originale della foto</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="69"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="77"/>
         <source>Current date</source>
         <translation>Data corrente</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="251"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="270"/>
         <source>Source Filename</source>
         <translation>Nome file di origine</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="253"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="272"/>
         <source>Source Folder Name</source>
         <translation>Nome cartella di origine</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/DialogRename.cpp" line="255"/>
+        <location filename="../app/dialogs/DialogRename.cpp" line="274"/>
         <source>Source Extension</source>
         <translation>Estensione di origine</translation>
     </message>
@@ -1156,22 +1169,22 @@ esiste già, vuoi sovrascriverla?</translation>
 <context>
     <name>CFilterAutoCrop</name>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="28"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="21"/>
         <source>Custom ratio</source>
         <translation>Proporzioni personalizzate</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Left/Top</source>
         <translation>Sinistra/Alto</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Center</source>
         <translation>Centro</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterAutoCrop.cpp" line="32"/>
+        <location filename="../app/filters/FilterAutoCrop.cpp" line="25"/>
         <source>Right/Bottom</source>
         <translation>Destra/Basso</translation>
     </message>
@@ -1187,22 +1200,22 @@ esiste già, vuoi sovrascriverla?</translation>
 <context>
     <name>CFilterColorReplace</name>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Custom</source>
         <translation>Personalizzato</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Transparency</source>
         <translation>Trasparenza</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>White</source>
         <translation>Bianco</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterColorReplace.cpp" line="38"/>
+        <location filename="../app/filters/FilterColorReplace.cpp" line="40"/>
         <source>Black</source>
         <translation>Nero</translation>
     </message>
@@ -1293,22 +1306,22 @@ esiste già, vuoi sovrascriverla?</translation>
 <context>
     <name>CFilterCrop</name>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="35"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="34"/>
         <source>Original image size:</source>
         <translation>Dimensioni originali dell&apos;immagine:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="35"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="34"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="38"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="37"/>
         <source>in Pixels</source>
         <translation>in pixel</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterCrop.cpp" line="38"/>
+        <location filename="../app/filters/FilterCrop.cpp" line="37"/>
         <source>in Percents</source>
         <translation>in percentuale</translation>
     </message>
@@ -1316,7 +1329,7 @@ esiste già, vuoi sovrascriverla?</translation>
 <context>
     <name>CFilterCustomMask</name>
     <message>
-        <location filename="../app/filters/FilterCustomMask.cpp" line="106"/>
+        <location filename="../app/filters/FilterCustomMask.cpp" line="104"/>
         <source>Select Mask</source>
         <translation>Seleziona maschera</translation>
     </message>
@@ -1457,42 +1470,42 @@ than specified size</source>
 delle dimensioni specificate</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="60"/>
+        <location filename="../app/filters/FilterResize.cpp" line="58"/>
         <source>Original image size:</source>
         <translation>Dimensioni originali dell&apos;immagine:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="60"/>
+        <location filename="../app/filters/FilterResize.cpp" line="58"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="62"/>
+        <location filename="../app/filters/FilterResize.cpp" line="60"/>
         <source>in Pixels</source>
         <translation>in pixel</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="62"/>
+        <location filename="../app/filters/FilterResize.cpp" line="60"/>
         <source>in Percents</source>
         <translation>in percentuale</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Width &amp; Height</source>
         <translation>Larghezza e altezza</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Fixed Width</source>
         <translation>Larghezza fissa</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="64"/>
+        <location filename="../app/filters/FilterResize.cpp" line="62"/>
         <source>Fixed Height</source>
         <translation>Altezza fissa</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterResize.cpp" line="65"/>
+        <location filename="../app/filters/FilterResize.cpp" line="63"/>
         <source>Fixed Width &amp; Height</source>
         <translation>Larghezza e altezza fisse</translation>
     </message>
@@ -1500,22 +1513,22 @@ delle dimensioni specificate</translation>
 <context>
     <name>CFilterRoll</name>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="34"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="32"/>
         <source>Original image size:</source>
         <translation>Dimensioni originali dell&apos;immagine:</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="34"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="32"/>
         <source> %1 x %2</source>
         <translation> %1 x %2</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="37"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="35"/>
         <source>in Pixels</source>
         <translation>in pixel</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRoll.cpp" line="37"/>
+        <location filename="../app/filters/FilterRoll.cpp" line="35"/>
         <source>in Percents</source>
         <translation>in percentuale</translation>
     </message>
@@ -1543,17 +1556,17 @@ delle dimensioni specificate</translation>
         <translation>Condizione</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>All Photos</source>
         <translation>Tutte le foto</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>Only Portrait</source>
         <translation>Solo verticali</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterRotate.cpp" line="41"/>
+        <location filename="../app/filters/FilterRotate.cpp" line="40"/>
         <source>Only Landscape</source>
         <translation>Solo orizzontali</translation>
     </message>
@@ -1587,12 +1600,12 @@ delle dimensioni specificate</translation>
 <context>
     <name>CFilterThumbnail</name>
     <message>
-        <location filename="../app/filters/FilterThumbnail.cpp" line="25"/>
+        <location filename="../app/filters/FilterThumbnail.cpp" line="26"/>
         <source>Resize to fit</source>
         <translation>Adatta</translation>
     </message>
     <message>
-        <location filename="../app/filters/FilterThumbnail.cpp" line="25"/>
+        <location filename="../app/filters/FilterThumbnail.cpp" line="26"/>
         <source>Stretch to fit</source>
         <translation>Estendi</translation>
     </message>
@@ -2018,13 +2031,13 @@ delle dimensioni specificate</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="106"/>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="149"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="102"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="145"/>
         <source>Custom</source>
         <translation>Personalizzato</translation>
     </message>
     <message>
-        <location filename="../app/dialogs/FormatSettings.cpp" line="446"/>
+        <location filename="../app/dialogs/FormatSettings.cpp" line="451"/>
         <source>Load Profile</source>
         <translation>Carica profilo</translation>
     </message>
@@ -2032,47 +2045,47 @@ delle dimensioni specificate</translation>
 <context>
     <name>CListThumb</name>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="25"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
         <source>Top-Left</source>
         <translation>In alto a sinistra</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="26"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
         <source>Top-Right</source>
         <translation>In alto a destra</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="26"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
         <source>Bottom-Right</source>
         <translation>In basso a destra</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="27"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="30"/>
         <source>Bottom-Left</source>
         <translation>In basso a sinistra</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="27"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="30"/>
         <source>Left-Top</source>
         <translation>A sinistra in alto</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="31"/>
         <source>Right-Top</source>
         <translation>A destra in alto</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="28"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="31"/>
         <source>Right-Bottom</source>
         <translation>A destra in basso</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="29"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="32"/>
         <source>Left-Bottom</source>
         <translation>A sinistra in basso</translation>
     </message>
     <message>
-        <location filename="../app/thumbs/ListThumbThread.cpp" line="281"/>
+        <location filename="../app/thumbs/ListThumbThread.cpp" line="330"/>
         <source>Uncalibrated</source>
         <translation>Non calibrato</translation>
     </message>
@@ -2198,190 +2211,190 @@ delle dimensioni specificate</translation>
         <translation>Riduci</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="188"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="204"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="197"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="213"/>
         <source>Drag &amp; Drop Your Photos Here</source>
         <translation>Trascina qui le tue foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="189"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="205"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="198"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="214"/>
         <source>Or Click To Add Photos</source>
         <translation>O fai clic per aggiungere foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="438"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="446"/>
         <source>Date Taken</source>
         <translation>Data scatto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Dimensions</source>
         <translation>Dimensioni</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Size</source>
         <translation>Dimensione</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Location</source>
         <translation>Posizione</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>Camera</source>
         <translation>Fotocamera</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="439"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="447"/>
         <source>F-stop</source>
         <translation>Apertura</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Exposure</source>
         <translation>Esposizione</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>ISO</source>
         <translation>ISO</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Color</source>
         <translation>Colore</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Coordinates</source>
         <translation>Coordinate</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="440"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="448"/>
         <source>Altitude</source>
         <translation>Altitudine</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="678"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="687"/>
         <source>Select Photo(s)</source>
         <translation>Seleziona foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="692"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="702"/>
         <source>Browse For Folder</source>
         <translation>Seleziona cartella</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="749"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="759"/>
         <source>No photos selected</source>
         <translation>Nessuna foto selezionata</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="752"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="762"/>
         <source>Remove selected photo(s) from the list?</source>
         <translation>Rimuovere le foto selezionate dall&apos;elenco?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="788"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="798"/>
         <source>Remove all photos from the list?</source>
         <translation>Rimuovere tutte le foto dall&apos;elenco?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="960"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="970"/>
         <source>&amp;Folder</source>
         <translation>&amp;Cartella</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="961"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="971"/>
         <source>F&amp;older with Subfolders</source>
         <translation>Cartella con &amp;sottocartelle</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="962"/>
-        <location filename="../app/ui/MainPanel1.cpp" line="998"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="972"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1008"/>
         <source>&amp;Search &amp;&amp; Add</source>
         <translation>C&amp;erca &amp;&amp; aggiungi</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="969"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="979"/>
         <source>&amp;Selected</source>
         <translation>&amp;Selezionate</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="970"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="980"/>
         <source>&amp;All</source>
         <translation>&amp;Tutte</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="980"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="990"/>
         <source>&amp;Details</source>
         <translation>&amp;Dettagli</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="981"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="991"/>
         <source>&amp;Small Icons</source>
         <translation>Icone &amp;piccole</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="981"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="991"/>
         <source>&amp;Medium Icons</source>
         <translation>Icone &amp;medie</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="982"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="992"/>
         <source>&amp;Large Icons</source>
         <translation>Icone &amp;grandi</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="996"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1006"/>
         <source>Add &amp;Photo(s)</source>
         <translation>Aggiungi &amp;foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="997"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1007"/>
         <source>Add &amp;Folder</source>
         <translation>Aggiungi &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1001"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1011"/>
         <source>Remove S&amp;elected</source>
         <translation>Rimuovi &amp;selezionate</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1002"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1012"/>
         <source>Remove &amp;All</source>
         <translation>Rimuovi &amp;tutte</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1004"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1014"/>
         <source>Pas&amp;te</source>
         <translation>&amp;Incolla</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1033"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1043"/>
         <source>Add the photos you want to edit</source>
         <translation>Aggiungi le foto che vuoi modificare</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel1.cpp" line="1061"/>
+        <location filename="../app/ui/MainPanel1.cpp" line="1071"/>
         <source>Go to Step 2 and define the edits you want to apply to your photos</source>
         <translation>Vai al passo 2 e definisci le modifiche da applicare alle foto</translation>
     </message>
@@ -2424,97 +2437,97 @@ delle dimensioni specificate</translation>
         <translation>&amp;Cambia vista</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="150"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="156"/>
         <source>Keep Unchanged</source>
         <translation>Lascia invariato</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="150"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="156"/>
         <source>Rename to Folder&apos;s Name</source>
         <translation>Rinomina con il nome della cartella</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="151"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="157"/>
         <source>Rename to Photo&apos;s Date</source>
         <translation>Rinomina con la data della foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="151"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="157"/>
         <source>Custom Defined</source>
         <translation>Personalizzato</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="224"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="229"/>
         <source>No filter selected</source>
         <translation>Nessun filtro selezionato</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="240"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="245"/>
         <source>The settings of the filter &quot;%1&quot; cannot be edited in this version.</source>
         <translation>Le impostazioni del filtro &quot;%1&quot; non possono essere modificate in questa versione.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="306"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="311"/>
         <source>Remove selected filter(s)?</source>
         <translation>Rimuovere i filtri selezionati?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="326"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="331"/>
         <source>Remove all filters?</source>
         <translation>Rimuovere tutti i filtri?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="451"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="456"/>
         <source>Remove Selected</source>
         <translation>Rimuovi selezionati</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="452"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="457"/>
         <source>Remove All</source>
         <translation>Rimuovi tutti</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="471"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="476"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="473"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="478"/>
         <source>&amp;Add Filter</source>
         <translation>&amp;Aggiungi filtro</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="475"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="480"/>
         <source>Remove &amp;Selected</source>
         <translation>Rimuovi &amp;selezionati</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="477"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="482"/>
         <source>Remove A&amp;ll</source>
         <translation>Rimuovi &amp;tutti</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="479"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="484"/>
         <source>&amp;Duplicate</source>
         <translation>&amp;Duplica</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="481"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="486"/>
         <source>Move &amp;Up</source>
         <translation>Sposta s&amp;u</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="482"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="487"/>
         <source>Move D&amp;own</source>
         <translation>Sposta &amp;giù</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="883"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="939"/>
         <source>Add a graphic filter that will be applied on all the photos added in Step 1</source>
         <translation>Aggiungi un filtro grafico da applicare a tutte le foto aggiunte al passo 1</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel2.cpp" line="901"/>
+        <location filename="../app/ui/MainPanel2.cpp" line="957"/>
         <source>Go to Step 3 and select the output folder and image format for the edited photos</source>
         <translation>Vai al passo 3 e seleziona la cartella di output e il formato immagine per le foto modificate</translation>
     </message>
@@ -2522,37 +2535,37 @@ delle dimensioni specificate</translation>
 <context>
     <name>CMainPanel3</name>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Folder on My Computer (default)</source>
         <translation>Cartella sul computer (predefinito)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Send via E-mail</source>
         <translation>Invia per e-mail</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="120"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="125"/>
         <source>Upload to FTP</source>
         <translation>Carica su FTP</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="129"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="134"/>
         <source>Use selected folder as output destination</source>
         <translation>Usa la cartella selezionata come destinazione</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="131"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="136"/>
         <source>Use original photos&apos; folder as output destination</source>
         <translation>Usa la cartella delle foto originali come destinazione</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="132"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="137"/>
         <source>Create a subfolder in the original photos&apos; folder</source>
         <translation>Crea una sottocartella nella cartella delle foto originali</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="342"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="331"/>
         <source>You have selected to write the resulting photos in the same folder where the originals reside.
 
 If you&apos;d like to keep the originals but still write the resulting photos in the same folder, you need to change the processed photos&apos; name in Step2 &gt; Names</source>
@@ -2561,12 +2574,12 @@ If you&apos;d like to keep the originals but still write the resulting photos in
 Se vuoi conservare gli originali e scrivere comunque le foto risultanti nella stessa cartella, devi cambiare il nome delle foto elaborate in Passo 2 &gt; Nomi</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="366"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="355"/>
         <source>Select a folder for saving the resulting photos</source>
         <translation>Seleziona una cartella in cui salvare le foto risultanti</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="406"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="395"/>
         <source>You have selected to delete the original photos after writing the processed ones. We advise you to backup the originals before using this option for the first time.
 
 This action will only delete the originals if the processed photos are correctly written.
@@ -2579,7 +2592,7 @@ Gli originali verranno eliminati solo se le foto elaborate sono state scritte co
 Se non è selezionato alcun filtro, le foto verranno semplicemente spostate molto rapidamente ed eventualmente rinominate senza perdita di qualità.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainPanel3.cpp" line="627"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="607"/>
         <source>When you are ready, go ahead and apply the changes to your photos</source>
         <translation>Quando sei pronto, applica le modifiche alle foto</translation>
     </message>
@@ -2657,7 +2670,7 @@ Se non è selezionato alcun filtro, le foto verranno semplicemente spostate molt
     </message>
     <message>
         <location filename="../app/ui/MainPanel3.ui" line="239"/>
-        <location filename="../app/ui/MainPanel3.cpp" line="130"/>
+        <location filename="../app/ui/MainPanel3.cpp" line="135"/>
         <source>Recreate original folder structure in selected folder</source>
         <translation>Ricrea la struttura delle cartelle originale nella cartella selezionata</translation>
     </message>
@@ -2690,110 +2703,110 @@ Se non è selezionato alcun filtro, le foto verranno semplicemente spostate molt
 <context>
     <name>CMonitorWindow</name>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="128"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="129"/>
         <source>Show Monitor</source>
         <translation>Mostra Monitor</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="129"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="130"/>
         <source>Open Quendrasil</source>
         <translation>Apri Quendrasil</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="130"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="131"/>
         <source>Launch at Startup</source>
         <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="132"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="671"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="133"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="643"/>
         <source>Load Settings</source>
         <translation>Carica impostazioni</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="133"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="697"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="134"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="669"/>
         <source>Save Settings As</source>
         <translation>Salva impostazioni con nome</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="134"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="135"/>
         <source>Help Manual</source>
         <translation>Manuale</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="135"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="136"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="331"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="311"/>
         <source>Monitor watches at most %1 jobs. Remove a job before adding another.</source>
         <translation>Monitor controlla al massimo %1 attività. Rimuovi un&apos;attività prima di aggiungerne un&apos;altra.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="572"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="544"/>
         <source>Executing job: %1</source>
         <translation>Esecuzione attività: %1</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="584"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="556"/>
         <source>&amp;Folder Watch</source>
         <translation>Controllo &amp;cartella</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="585"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="557"/>
         <source>F&amp;TP Watch</source>
         <translation>Controllo F&amp;TP</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="629"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="601"/>
         <source>Remove selected job(s) from the list?</source>
         <translation>Rimuovere le attività selezionate dall&apos;elenco?</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="673"/>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="699"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="645"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="671"/>
         <source>Project Files (*.xml);;All Files (*.*)</source>
         <translation>File di progetto (*.xml);;Tutti i file (*.*)</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="679"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="651"/>
         <source>The file holds more than %1 jobs, more than Monitor watches. The job list stays as it was.</source>
         <translation>Il file contiene più di %1 attività, più di quante Monitor ne controlli. L&apos;elenco delle attività resta invariato.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="687"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="659"/>
         <source>The file could not be read as a job list. The job list stays as it was.</source>
         <translation>Il file non può essere letto come elenco di attività. L&apos;elenco delle attività resta invariato.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="704"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="676"/>
         <source>The job list could not be saved to this file.</source>
         <translation>Impossibile salvare l&apos;elenco delle attività in questo file.</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="714"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="686"/>
         <source>&amp;Add Folder Watch</source>
         <translation>&amp;Aggiungi controllo cartella</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="715"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="687"/>
         <source>Add &amp;FTP Watch</source>
         <translation>Aggiungi controllo &amp;FTP</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="716"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="688"/>
         <source>Ed&amp;it</source>
         <translation>&amp;Modifica</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="717"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="689"/>
         <source>&amp;Remove</source>
         <translation>&amp;Rimuovi</translation>
     </message>
     <message>
-        <location filename="../monitor/ui/MonitorWindow.cpp" line="719"/>
+        <location filename="../monitor/ui/MonitorWindow.cpp" line="691"/>
         <source>&amp;Duplicate</source>
         <translation>&amp;Duplica</translation>
     </message>
@@ -2807,47 +2820,46 @@ Se non è selezionato alcun filtro, le foto verranno semplicemente spostate molt
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="175"/>
-        <location filename="../app/run/ProcessController.cpp" line="197"/>
+        <location filename="../app/run/ProcessController.cpp" line="212"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="182"/>
-        <location filename="../app/run/ProcessController.cpp" line="85"/>
-        <location filename="../app/run/ProcessController.cpp" line="162"/>
-        <location filename="../app/run/ProcessController.cpp" line="168"/>
+        <location filename="../app/run/ProcessController.cpp" line="99"/>
+        <location filename="../app/run/ProcessController.cpp" line="177"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <location filename="../app/run/ProcessController.ui" line="205"/>
-        <location filename="../app/run/ProcessController.cpp" line="76"/>
+        <location filename="../app/run/ProcessController.cpp" line="83"/>
         <source>Show log</source>
         <translation>Mostra log</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="71"/>
-        <location filename="../app/run/ProcessController.cpp" line="111"/>
+        <location filename="../app/run/ProcessController.cpp" line="78"/>
+        <location filename="../app/run/ProcessController.cpp" line="126"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="112"/>
+        <location filename="../app/run/ProcessController.cpp" line="127"/>
         <source>Uploading</source>
         <translation>Caricamento</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="200"/>
+        <location filename="../app/run/ProcessController.cpp" line="215"/>
         <source>Resume</source>
         <translation>Riprendi</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="215"/>
+        <location filename="../app/run/ProcessController.cpp" line="230"/>
         <source>Photo processing not completed. Abort the operation?</source>
         <translation>Elaborazione delle foto non completata. Interrompere l&apos;operazione?</translation>
     </message>
     <message>
-        <location filename="../app/run/ProcessController.cpp" line="226"/>
+        <location filename="../app/run/ProcessController.cpp" line="241"/>
         <source>Upload not completed. Abort the operation?</source>
         <translation>Caricamento non completato. Interrompere l&apos;operazione?</translation>
     </message>
@@ -2855,72 +2867,72 @@ Se non è selezionato alcun filtro, le foto verranno semplicemente spostate molt
 <context>
     <name>CProcessThread</name>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="270"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="268"/>
         <source>There is no output folder</source>
         <translation>Nessuna cartella di output</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="782"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="779"/>
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="782"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="779"/>
         <source>The file does not exist</source>
         <translation>Il file non esiste</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="870"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="867"/>
         <source>Failed to load</source>
         <translation>Caricamento non riuscito</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="873"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="870"/>
         <source>Failed to apply &apos;%1&apos; filter to</source>
         <translation>Impossibile applicare il filtro &apos;%1&apos; a</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="876"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="873"/>
         <source>Failed to write</source>
         <translation>Scrittura non riuscita</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="880"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="877"/>
         <source>Failed to Copy</source>
         <translation>Copia non riuscita</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="883"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="880"/>
         <source>Failed to Move</source>
         <translation>Spostamento non riuscito</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="886"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="883"/>
         <source>Failed to Rename and Copy</source>
         <translation>Rinomina e copia non riuscite</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="889"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="886"/>
         <source>Failed to Rename and Move</source>
         <translation>Rinomina e spostamento non riusciti</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="908"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="905"/>
         <source>Processed and renamed</source>
         <translation>Elaborato e rinominato</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="910"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="907"/>
         <source>Processed and replaced</source>
         <translation>Elaborato e sostituito</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="912"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="909"/>
         <source>Skipped</source>
         <translation>Saltato</translation>
     </message>
     <message>
-        <location filename="../app/engine/ProcessThread.cpp" line="914"/>
+        <location filename="../app/engine/ProcessThread.cpp" line="911"/>
         <source>Processed</source>
         <translation>Elaborato</translation>
     </message>
@@ -3132,22 +3144,27 @@ Se non è selezionato alcun filtro, le foto verranno semplicemente spostate molt
 <context>
     <name>CUpload</name>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="267"/>
+        <location filename="../app/engine/Upload.cpp" line="394"/>
+        <source>The server does not allow renaming: the photos are sent under their own names, so a photo whose transfer is cut off may stay there in part.</source>
+        <translation>Il server non consente di rinominare: le foto vengono inviate con il loro nome, quindi una foto il cui trasferimento si interrompe può restare lì incompleta.</translation>
+    </message>
+    <message>
+        <location filename="../app/engine/Upload.cpp" line="498"/>
         <source>Success</source>
         <translation>Operazione riuscita</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="268"/>
+        <location filename="../app/engine/Upload.cpp" line="499"/>
         <source>Files attached successfuly. We advise deleting the temporary files that Quendrasil may have created in the process (be sure to do that only after you have finished sending your e-mail). Delete temporary files now?</source>
         <translation>File allegati correttamente. Ti consigliamo di eliminare i file temporanei che Quendrasil potrebbe aver creato durante l&apos;operazione (fallo solo dopo aver finito di inviare l&apos;e-mail). Eliminare ora i file temporanei?</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="276"/>
+        <location filename="../app/engine/Upload.cpp" line="507"/>
         <source>Error</source>
         <translation>Errore</translation>
     </message>
     <message>
-        <location filename="../app/engine/Upload.cpp" line="276"/>
+        <location filename="../app/engine/Upload.cpp" line="507"/>
         <source>Could not open default mail client.</source>
         <translation>Impossibile aprire il client di posta predefinito.</translation>
     </message>
@@ -4361,7 +4378,7 @@ Premi &apos;Avanti&apos; per vedere le esercitazioni.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="144"/>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Process</source>
         <translation>Elabora</translation>
     </message>
@@ -4402,7 +4419,7 @@ Premi &apos;Avanti&apos; per vedere le esercitazioni.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="166"/>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="370"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="374"/>
         <source>Save Profile As</source>
         <translation>Salva profilo con nome</translation>
     </message>
@@ -4418,7 +4435,7 @@ Premi &apos;Avanti&apos; per vedere le esercitazioni.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="175"/>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="402"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="406"/>
         <source>Save Script As</source>
         <translation>Salva script con nome</translation>
     </message>
@@ -4459,142 +4476,142 @@ Premi &apos;Avanti&apos; per vedere le esercitazioni.</translation>
     </message>
     <message>
         <location filename="../app/ui/MainWindow.ui" line="191"/>
-        <location filename="../app/ui/MainWindow.cpp" line="264"/>
+        <location filename="../app/ui/MainWindow.cpp" line="266"/>
         <source>&amp;Wizard Steps</source>
         <translation>&amp;Passi della procedura</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="256"/>
+        <location filename="../app/ui/MainWindow.cpp" line="258"/>
         <source>Wizard Steps</source>
         <translation>Passi della procedura</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="273"/>
+        <location filename="../app/ui/MainWindow.cpp" line="275"/>
         <source>Launch Monitor</source>
         <translation>Avvia Monitor</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Add Photos</source>
         <translation>Aggiungi foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Edit Photos</source>
         <translation>Modifica foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="319"/>
+        <location filename="../app/ui/MainWindow.cpp" line="321"/>
         <source>Setup</source>
         <translation>Configurazione</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="320"/>
+        <location filename="../app/ui/MainWindow.cpp" line="322"/>
         <source>Step 1 - Add all the photos you want to edit</source>
         <translation>Passo 1 - Aggiungi tutte le foto che vuoi modificare</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="321"/>
+        <location filename="../app/ui/MainWindow.cpp" line="323"/>
         <source>Step 2 - Set the graphic filters that will be applied on all selected photos</source>
         <translation>Passo 2 - Imposta i filtri grafici da applicare a tutte le foto selezionate</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="322"/>
+        <location filename="../app/ui/MainWindow.cpp" line="324"/>
         <source>Step 3 - Select the output path and image format for the edited photos</source>
         <translation>Passo 3 - Seleziona il percorso di output e il formato immagine per le foto modificate</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="323"/>
+        <location filename="../app/ui/MainWindow.cpp" line="325"/>
         <source>When you are ready select Process to have all your photos edited</source>
         <translation>Quando sei pronto seleziona Elabora per modificare tutte le foto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="350"/>
+        <location filename="../app/ui/MainWindow.cpp" line="352"/>
         <source>Help</source>
         <translation>Aiuto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="579"/>
+        <location filename="../app/ui/MainWindow.cpp" line="587"/>
         <source>The log file will be created after the first processing session.</source>
         <translation>Il file di log verrà creato dopo la prima sessione di elaborazione.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindow.cpp" line="728"/>
+        <location filename="../app/ui/MainWindow.cpp" line="736"/>
         <source>Would you like to save your settings?</source>
         <translation>Vuoi salvare le impostazioni?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="37"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="39"/>
         <source>An output folder, for the edited photos, needs to be selected before processing (Step 3 &gt; Destination &gt; Folder on My Computer)</source>
         <translation>Prima dell&apos;elaborazione è necessario selezionare una cartella di output per le foto modificate (Passo 3 &gt; Destinazione &gt; Cartella sul computer)</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="51"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="53"/>
         <source>The selected folder does not exist, do you want to create it now?</source>
         <translation>La cartella selezionata non esiste. Vuoi crearla ora?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="69"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="85"/>
         <source>There are no photos to process.</source>
         <translation>Non ci sono foto da elaborare.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="77"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="93"/>
         <source>Please make sure all images are of the same resolution when creating a multipage WEBP image.</source>
         <translation>Quando crei un&apos;immagine WEBP multipagina, assicurati che tutte le immagini abbiano la stessa risoluzione.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="79"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="95"/>
         <source>Continue</source>
         <translation>Continua</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="80"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="96"/>
         <source>Don&apos;t Show Again</source>
         <translation>Non mostrare più</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="81"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="91"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="107"/>
         <source>Ready to process %1 photos?</source>
         <translation>Elaborare %1 foto?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowConvert.cpp" line="101"/>
+        <location filename="../app/ui/MainWindowConvert.cpp" line="117"/>
         <source>You have selected to delete the source photos after writing the modified ones. Continue?</source>
         <translation>Hai scelto di eliminare le foto di origine dopo aver scritto quelle modificate. Continuare?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="103"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="107"/>
         <source>Could not load project.</source>
         <translation>Impossibile caricare il progetto.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="129"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="133"/>
         <source>Could not load profile.</source>
         <translation>Impossibile caricare il profilo.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="160"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="164"/>
         <source>Could not load script.</source>
         <translation>Impossibile caricare lo script.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="189"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="193"/>
         <source>Load Project</source>
         <translation>Carica progetto</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="205"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="209"/>
         <source>Loading a profile will overwrite your settings. Continue?</source>
         <translation>Caricando un profilo le impostazioni attuali verranno sovrascritte. Continuare?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="222"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="226"/>
         <source>Now just add your photos in Step 1 and optionally adjust the settings from Step 2 and Step 3 as you like.
 
 When you are done select Process.</source>
@@ -4603,37 +4620,37 @@ When you are done select Process.</source>
 Al termine seleziona Elabora.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="278"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="282"/>
         <source>Could not save project.</source>
         <translation>Impossibile salvare il progetto.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="294"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="298"/>
         <source>Could not save profile.</source>
         <translation>Impossibile salvare il profilo.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="306"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="310"/>
         <source>Do you want to disable all notifications when running the script?</source>
         <translation>Vuoi disattivare tutte le notifiche durante l&apos;esecuzione dello script?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="313"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="317"/>
         <source>Could not save script.</source>
         <translation>Impossibile salvare lo script.</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="338"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="342"/>
         <source>Save Project As</source>
         <translation>Salva progetto con nome</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowDocuments.cpp" line="446"/>
+        <location filename="../app/ui/MainWindowDocuments.cpp" line="450"/>
         <source>Your settings will be discarded. Continue?</source>
         <translation>Le impostazioni verranno eliminate. Continuare?</translation>
     </message>
     <message>
-        <location filename="../app/ui/MainWindowTheme.cpp" line="134"/>
+        <location filename="../app/ui/MainWindowTheme.cpp" line="122"/>
         <source>You need to restart Quendrasil for the changes to take effect.</source>
         <translation>Per rendere effettive le modifiche devi riavviare Quendrasil.</translation>
     </message>
@@ -5501,7 +5518,7 @@ Al termine seleziona Elabora.</translation>
     </message>
     <message>
         <location filename="../app/model/FiltersEnum.cpp" line="154"/>
-        <location filename="../app/model/UserProfile.cpp" line="171"/>
+        <location filename="../app/model/UserProfile.cpp" line="157"/>
         <source>Keep original image format (if possible)</source>
         <translation>Mantieni il formato immagine originale (se possibile)</translation>
     </message>
@@ -5513,7 +5530,7 @@ In order to correct any potential problems adjust the settings and save.</source
 Per correggere eventuali problemi, regola le impostazioni e salva.</translation>
     </message>
     <message>
-        <location filename="../app/model/Scripts.cpp" line="543"/>
+        <location filename="../app/model/Scripts.cpp" line="542"/>
         <source>The text &quot;%1&quot; holds characters that cannot be saved.</source>
         <translation>Il testo &quot;%1&quot; contiene caratteri che non possono essere salvati.</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "BatchCore.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -500,6 +501,10 @@ void CBatchCore::StartUpload(int destination)
 {
     const QStringList files = WrittenFiles();
     if (destination == OutputDestination::Email) {
+        // The message goes into the run's own folder, also when the photos stay on disk: no
+        // other run's message meets it, and it goes with the folder.
+        if (m_temporaryFolder.isEmpty())
+            m_temporaryFolder = Platform::MakeProcessFolder(QStringLiteral("Run"));
         m_emailSender.SetJob(
             m_job->OutputOptions.KeepsOutputOnDisk(), m_job->MonitorScript, m_temporaryFolder);
         // Reading and encoding the attachments takes a while: the window stays responsive.
@@ -589,12 +594,21 @@ void CBatchCore::FinishedEmail(const SEmailMessage &message)
     } else if (!m_emailSender.HandOverEmail(message)) {
         ShowAndAdd(QStringLiteral("\r\n") + tr("Could not open default mail client."), QString());
     } else {
-        // Files the user kept, or that nobody was asked about, stay where the log names them.
-        m_keepTemporaryFolder = std::any_of(message.files.cbegin(), message.files.cend(),
-            [](const QString &file) { return QFileInfo::exists(file); });
         // Without a window nobody is asked: the message and its files stay for the user.
         if (Unattended())
             ShowAndAdd(QStringLiteral("\r\n") + tr("Files attached successfuly."), QString());
+        // The message stays unless the user had the temporary files deleted; its folder holds
+        // the run's copies too, unless they were written to the output folder.
+        m_keepTemporaryFolder = QFileInfo::exists(message.path);
+        if (m_keepTemporaryFolder) {
+            const QString folder = QDir::toNativeSeparators(QFileInfo(message.path).absolutePath());
+            ShowAndAdd(QStringLiteral("\r\n")
+                    + (m_job->OutputOptions.KeepsOutputOnDisk()
+                            ? tr("The e-mail message stays in %1.").arg(folder)
+                            : tr("The e-mail message and the copies attached to it stay in %1.")
+                                  .arg(folder)),
+                QString());
+        }
     }
     EndRun();
 }

@@ -250,13 +250,13 @@ CEmail::EWritten CEmail::WriteMessage(const std::atomic<bool> *abort)
     if (!BuildMessage(text, abort))
         return aborted() ? EWritten::Aborted : EWritten::Failed;
 
-    const QString folder = Platform::TempWorkFolder();
-    if (folder.isEmpty()) {
+    const QString target = folder.isEmpty() ? Platform::TempWorkFolder() : folder;
+    if (target.isEmpty()) {
         Trace(QStringLiteral("No work folder"));
         return EWritten::Failed;
     }
     messagePath
-        = folder + QStringLiteral("/ComposedEmail-%1.eml").arg(QDateTime::currentSecsSinceEpoch());
+        = target + QStringLiteral("/ComposedEmail-%1.eml").arg(QDateTime::currentSecsSinceEpoch());
 
     // A failed write must not leave a cut message for the mail client.
     QSaveFile file(messagePath);

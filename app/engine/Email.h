@@ -19,10 +19,11 @@ public:
 
     CEmail();
 
-    // Builds the message, writes it into the work folder as "ComposedEmail-<seconds>.eml"
-    // (replacing a file of the same second) and stores its path. Failed when an attachment
-    // cannot be read or the file cannot be written; Aborted once `abort` is set, which is
-    // heeded before each attachment and before the file is completed. Neither leaves a file.
+    // Builds the message, writes it into `folder` (the work folder when empty) as
+    // "ComposedEmail-<seconds>.eml" (replacing a file of the same second) and stores its path.
+    // Failed when an attachment cannot be read or the file cannot be written; Aborted once
+    // `abort` is set, which is heeded before each attachment and before the file is completed.
+    // Neither leaves a file.
     // Safe off the GUI thread: it reads and writes files only.
     EWritten WriteMessage(const std::atomic<bool> *abort = nullptr);
     // WriteMessage, then opens the message. False when it was not written or the desktop
@@ -33,6 +34,7 @@ public:
     QString subject;
     QString body;
     QStringList attachments;
+    QString folder; // a run's own, so that no other run's message meets this one
     QString messagePath;
 
 private:

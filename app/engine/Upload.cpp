@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <filesystem>
@@ -49,6 +50,9 @@ void AppendLine(QString &log, const QString &line)
     log += line;
 }
 
+// Tags of runs: six letters or digits (36 to the sixth), so that runs into one folder never meet.
+constexpr quint32 RunTagCount = 2176782336u;
+
 // The removal of a temporary file that a transfer left waits this long at most.
 constexpr long RemovalTimeoutSeconds = 5;
 
@@ -66,13 +70,6 @@ CommandList MakeCommandList(const QList<QByteArray> &commands)
         list = longer;
     }
     return CommandList(list, &curl_slist_free_all);
-}
-
-// A line break in a quote command would start a command of its own on the server.
-bool HoldsControlCharacters(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(),
-        [](QChar character) { return character.unicode() < 0x20 || character.unicode() == 0x7f; });
 }
 
 // A path for libcurl's SFTP quote commands, quoted. Inside quotes libcurl takes "/~/"
@@ -106,9 +103,9 @@ struct SRemoteFile
         return { "*rm " + target,
             "rename " + QuotedSftpPath(serverFolder + partName) + ' ' + target };
     }
-    QByteArray RemoveCommand() const
+    QByteArray RemoveCommand(const QString &file) const
     {
-        return sftp ? "rm " + QuotedSftpPath(serverFolder + partName) : "DELE " + partName.toUtf8();
+        return sftp ? "rm " + QuotedSftpPath(serverFolder + file) : "DELE " + file.toUtf8();
     }
 };
 
@@ -119,29 +116,78 @@ struct SLogin
     long port = 0;
 };
 
-// Removes the temporary file of a transfer that failed or was aborted, on a connection of its
-// own that ends within seconds; the trace tells how it went. The abort flag does not end it:
-// an abort is what leaves the file behind. FTP runs the command in the folder of the URL,
-// SFTP before it, with the file's path.
-void RemovePartFile(const QByteArray &folderUrl, const SLogin &login, const SRemoteFile &file)
+// A rename the server refused is tried again this long at most.
+constexpr long CommandTimeoutSeconds = 30;
+
+int StopAtFlag(void *flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    const CommandList commands = MakeCommandList({ file.RemoveCommand() });
-    CURL *curl = commands ? NewCurlHandle() : nullptr;
+    // A non-zero answer ends the transfer now rather than after the file.
+    return static_cast<const std::atomic<bool> *>(flag)->load() ? 1 : 0;
+}
+
+// The transfers of `curl` end once `abort` is set.
+void HeedAbort(CURL *curl, std::atomic<bool> *abort)
+{
+    // libcurl calls back at least once a second, also while a server keeps silent.
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &StopAtFlag);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abort);
+}
+
+// Runs `commands` (none: only logs in) on a connection of its own that ends within `timeout`
+// seconds, and at `abort` when given. FTP runs them in the folder of the URL, SFTP before it,
+// with whole paths.
+CURLcode RunCommands(const QByteArray &folderUrl, const SLogin &login, bool sftp,
+    const QList<QByteArray> &commands, long timeout, std::atomic<bool> *abort = nullptr)
+{
+    const CommandList list = MakeCommandList(commands);
+    if (!commands.isEmpty() && !list)
+        return CURLE_OUT_OF_MEMORY;
+    CURL *curl = NewCurlHandle();
     if (!curl)
-        return;
+        return CURLE_FAILED_INIT;
     curl_easy_setopt(curl, CURLOPT_URL, folderUrl.constData());
     curl_easy_setopt(curl, CURLOPT_PORT, login.port);
     curl_easy_setopt(curl, CURLOPT_USERNAME, login.user.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, login.password.constData());
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, RemovalTimeoutSeconds);
-    curl_easy_setopt(curl, file.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, commands.get());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
+    curl_easy_setopt(curl, sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, list.get());
+    if (abort)
+        HeedAbort(curl, abort);
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
+    return result;
+}
+
+// Removes the temporary file of a transfer that failed or was aborted, or that the server
+// would not rename; the trace tells how it went. The abort flag does not end it: an abort is
+// what leaves the file behind.
+void RemovePartFile(const QByteArray &folderUrl, const SLogin &login, const SRemoteFile &file)
+{
+    const CURLcode result = RunCommands(
+        folderUrl, login, file.sftp, { file.RemoveCommand(file.partName) }, RemovalTimeoutSeconds);
     LogMessage(UploadTag,
         QStringLiteral("Removing %1: %2")
             .arg(PrintablePath(file.folder + file.partName),
                 QString::fromUtf8(curl_easy_strerror(result))));
+}
+
+bool ReplaceByRename(const QByteArray &folderUrl, const SLogin &login, const SRemoteFile &file,
+    std::atomic<bool> *abort)
+{
+    // Whether a rename replaces an existing file is the FTP server's choice: for one that
+    // refuses, the old file goes first. When there is none, the refusal was the rename's own.
+    const auto run = [&](const QString &what, const QList<QByteArray> &commands) {
+        const CURLcode result
+            = RunCommands(folderUrl, login, false, commands, CommandTimeoutSeconds, abort);
+        LogMessage(UploadTag,
+            what.arg(PrintablePath(file.folder + file.name),
+                QString::fromUtf8(curl_easy_strerror(result))));
+        return result == CURLE_OK;
+    };
+    return run(QStringLiteral("Removing the old %1: %2"), { file.RemoveCommand(file.name) })
+        && run(QStringLiteral("Renaming to %1 again: %2"), file.RenameCommands());
 }
 
 } // namespace
@@ -182,18 +228,28 @@ size_t CUpload::ReadCallback(char *buffer, size_t size, size_t items, void *stre
     return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
 }
 
-int CUpload::ProgressCallback(void *client, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+QString CUpload::PartName(const QString &runTag, int index)
 {
-    // A non-zero answer ends the transfer now rather than after the file.
-    return static_cast<CUpload *>(client)->m_abort.load() ? 1 : 0;
+    return QLatin1Char('.') + runTag + QLatin1Char('-') + QString::number(index, 36)
+        + QStringLiteral(".part");
 }
 
-void CUpload::HeedAbort(CURL *curl)
+bool CUpload::CanName(const QString &path, bool sftp, bool straight)
 {
-    // libcurl calls back at least once a second, also while a server keeps silent.
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CUpload::ProgressCallback);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    // Over SFTP every character but NUL travels. libcurl's FTP URLs carry no control character
+    // at all, and FTP's commands (the rename's, which carry the name) end at a line break.
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    for (qsizetype index = 0; index < path.size(); ++index) {
+        const char16_t character = path.at(index).unicode();
+        if (character == 0)
+            return false;
+        if (sftp)
+            continue;
+        const bool inUrl = straight || index < nameStart;
+        if (character == '\r' || character == '\n' || (inUrl && character < 0x20))
+            return false;
+    }
+    return true;
 }
 
 QString CUpload::GetCommonPath(const QStringList &files, const QString &temporaryFolder) const
@@ -241,7 +297,7 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
         curl_easy_setopt(curl, CURLOPT_USERNAME, login.user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, login.password.constData());
-        HeedAbort(curl);
+        HeedAbort(curl, &m_abort);
     }
 
     const QString folderPath = SlashedFolder(folder);
@@ -252,6 +308,12 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
     const QString commonPath = GetCommonPath(files, temporaryFolder);
     LogMessage(UploadTag, QStringLiteral("commonPath: ") + commonPath);
 
+    // Each file goes under a temporary name of this run's own and is renamed once whole.
+    const QString runTag = QString::number(QRandomGenerator::global()->bounded(RunTagCount), 36)
+                               .rightJustified(6, QLatin1Char('0'));
+    int partCount = 0;
+    // Once the server is found not to rename, files go straight under their own names.
+    bool straight = false;
     bool aborted = false;
     for (const QString &path : files) {
         if (m_abort.load()) {
@@ -268,13 +330,11 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         remote.sftp = sftp;
         remote.folder = relative.left(relative.lastIndexOf(QLatin1Char('/')) + 1);
         remote.name = relative.mid(remote.folder.size());
-        remote.partName = QLatin1Char('.') + remote.name + QStringLiteral(".part");
+        remote.partName = PartName(runTag, ++partCount);
         remote.serverFolder = folderPath + remote.folder;
         const QByteArray folderUrl = (base + PercentEncodedPath(remote.folder)).toUtf8();
-        const QByteArray url = folderUrl + PercentEncodedPath(remote.partName).toUtf8();
-        LogMessage(UploadTag, QStringLiteral("uploadUrl: ") + QString::fromUtf8(url));
 
-        if (HoldsControlCharacters(folderPath + relative)) {
+        if (!CanName(folderPath + relative, sftp, straight)) {
             const QString line = QStringLiteral("Couldn't upload '%1': %2")
                                      .arg(PrintablePath(path),
                                          QStringLiteral("the name holds control characters"));
@@ -303,15 +363,42 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
             continue;
         }
         const CommandList rename = MakeCommandList(remote.RenameCommands());
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_READDATA, &file);
-        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-        // libcurl sends these only after a transfer that succeeded.
-        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, rename.get());
+        const auto send = [&](bool underOwnName) {
+            const QByteArray url = folderUrl
+                + PercentEncodedPath(underOwnName ? remote.name : remote.partName).toUtf8();
+            LogMessage(UploadTag, QStringLiteral("uploadUrl: ") + QString::fromUtf8(url));
+            file.seek(0);
+            curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+            curl_easy_setopt(curl, CURLOPT_READDATA, &file);
+            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+            // libcurl sends these only after a transfer that succeeded.
+            curl_easy_setopt(curl, CURLOPT_POSTQUOTE, underOwnName ? nullptr : rename.get());
+            const CURLcode code = curl_easy_perform(curl);
+            curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+            return code;
+        };
         QElapsedTimer timer;
         timer.start();
-        const CURLcode result = rename ? curl_easy_perform(curl) : CURLE_OUT_OF_MEMORY;
-        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+        bool underPartName = !straight;
+        CURLcode result = straight ? send(true) : rename ? send(false) : CURLE_OUT_OF_MEMORY;
+        if (result == CURLE_QUOTE_ERROR && underPartName) {
+            // The file is whole under its temporary name, and the rename was refused.
+            if (!sftp && ReplaceByRename(folderUrl, login, remote, &m_abort)) {
+                result = CURLE_OK;
+            } else {
+                RemovePartFile(folderUrl, login, remote);
+                underPartName = false;
+                result = send(true);
+                if (result == CURLE_OK) {
+                    straight = true;
+                    const QString line = tr("The server does not allow renaming: the photos "
+                                            "are sent under their own names, so a photo whose "
+                                            "transfer is cut off may stay there in part.");
+                    LogMessage(UploadTag, line);
+                    AppendLine(m_log, line);
+                }
+            }
+        }
         file.close();
         if (result == CURLE_OK) {
             ++m_uploadedCount;
@@ -322,10 +409,20 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         }
         // Once the transfer began the server holds the temporary file, whole or not.
         curl_off_t transferStart = 0;
-        if (rename)
+        if (underPartName)
             curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
         if (transferStart > 0)
             RemovePartFile(folderUrl, login, remote);
+        bool sessionLost = IsSessionError(result);
+        // SFTP states many a refusal of one file as an error of the SSH layer: only a server
+        // that no longer lets us in ends the upload.
+        if (sftp && result == CURLE_SSH) {
+            const CURLcode session
+                = RunCommands(base.toUtf8(), login, true, {}, CommandTimeoutSeconds, &m_abort);
+            sessionLost = session != CURLE_OK;
+            if (session == CURLE_ABORTED_BY_CALLBACK)
+                result = session;
+        }
         if (result == CURLE_ABORTED_BY_CALLBACK) {
             LogMessage(UploadTag, QStringLiteral("User aborted!"));
             aborted = true;
@@ -333,7 +430,7 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         }
         const QString error = QString::fromUtf8(curl_easy_strerror(result));
         LogMessage(UploadTag, error);
-        if (IsSessionError(result)) {
+        if (sessionLost) {
             AppendLine(m_log, error);
             break;
         }
@@ -362,7 +459,7 @@ QString CUpload::TestConnection(const QString &host, const QString &user,
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 10L);
     curl_easy_setopt(curl, CURLOPT_USERNAME, userName.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, plainPassword.constData());
-    HeedAbort(curl);
+    HeedAbort(curl, &m_abort);
     // The listing is only fetched to prove the folder can be read; it is thrown away.
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION,
                      +[](char *, size_t size, size_t items, void *) { return size * items; });
@@ -382,6 +479,7 @@ SEmailMessage CUpload::WriteEmail(const QStringList &files)
     CEmail email;
     email.subject = QStringLiteral("Quendrasil");
     email.attachments = message.files;
+    email.folder = TemporaryFolder();
     const CEmail::EWritten written = email.WriteMessage(&m_abort);
     message.path = email.messagePath;
     message.written = written == CEmail::EWritten::Written;

@@ -46,8 +46,9 @@ public:
     // password is base64 text, as the job keeps it; folder begins and ends with "/". Each file
     // is sent under a temporary name in its folder and renamed to its own once whole; one that
     // fails or is aborted on the way leaves no temporary file where the server still lets it be
-    // removed. A name the server already holds is replaced. A path holding control characters
-    // is not sent (a log line says so): it could not be named safely in the server commands.
+    // removed. A name the server already holds is replaced. On a server that does not rename,
+    // files are sent straight under their own names (a log line says so once). A path the
+    // commands cannot carry (see CanName) is not sent; a log line says so.
     void UploadFTP(const QString &host, const QString &user, const QString &password, int port,
                    const QStringList &files, const QString &folder, bool sftp);
     // "Success", libcurl's text for the error, or empty when no session could be started.
@@ -75,6 +76,13 @@ public:
     static QString BuildUrl(const QString &host, const QString &path, bool sftp, bool encode);
 
     static size_t ReadCallback(char *buffer, size_t size, size_t items, void *stream);
+    // The temporary name of a run's `index`th file: short and of a fixed form, so that it
+    // meets no length limit of the server that the file's own name passes; `runTag` keeps runs
+    // into one folder apart.
+    static QString PartName(const QString &runTag, int index);
+    // Whether the file at `path` (below the server's root) can be named in the upload's
+    // commands, sent `straight` under its own name or else under a temporary one.
+    static bool CanName(const QString &path, bool sftp, bool straight);
 
 signals:
     void ImgUploaded(double speed);
@@ -82,9 +90,6 @@ signals:
     void UploadFinished(int count, QString log, bool aborted);
 
 private:
-    static int ProgressCallback(void *client, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
-    // The transfers of `curl` end at the abort flag.
-    void HeedAbort(CURL *curl);
     // The run's temporary folder, without a "/" at its end.
     QString TemporaryFolder() const;
     void RemoveEmptiedFolders(const QString &temporaryFolder) const;

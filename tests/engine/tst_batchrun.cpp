@@ -785,6 +785,12 @@ void TestBatchRun::emailPromptsDecideTheCleanUp()
     QCOMPARE(QFile::exists(written), outputStays);
     QVERIFY(!message.isEmpty());
     QCOMPARE(QFile::exists(message), messageStays);
+    // The message is the run's own, and goes with the run's folder unless the log names it.
+    const QString messageFolder = QFileInfo(message).absolutePath();
+    QVERIFY(messageFolder.startsWith(Platform::TempWorkFolder() + QStringLiteral("/Run-")));
+    QCOMPARE(QFileInfo::exists(messageFolder), messageStays);
+    QCOMPARE(
+        core.LogText().contains(QStringLiteral(" stay in %1.").arg(messageFolder)), messageStays);
     if (!keepOnDisk) {
         // The run's own folder goes at its end unless the user kept its files; then a later
         // start passes it by, also once the run's process has ended.

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "Email.h"
+#include "Upload.h"
 #include "platform/DesktopOpen.h"
 #include "platform/TempFolder.h"
 
@@ -86,6 +87,7 @@ private slots:
     void abortStopsAtTheNextAttachment_data();
     void abortStopsAtTheNextAttachment();
     void startsEmpty();
+    void runsInOneSecondWriteMessagesOfTheirOwn();
 
 private:
     bool WriteFile(const QString &name, const QByteArray &content, QString *path);
@@ -352,6 +354,21 @@ void TestEmail::startsEmpty()
     QVERIFY(email.attachments.isEmpty());
     QVERIFY(email.messagePath.isEmpty());
     QVERIFY(!email.parent());
+}
+
+// Runs of one second write messages of their own, each into its run's folder.
+void TestEmail::runsInOneSecondWriteMessagesOfTheirOwn()
+{
+    QString photo;
+    QVERIFY(WriteFile(QStringLiteral("own.jpg"), "1", &photo));
+    QStringList messages;
+    for (int run = 0; run < 2; ++run) {
+        CUpload upload;
+        upload.SetJob(true, false, Platform::MakeProcessFolder(QStringLiteral("Run")));
+        messages << upload.WriteEmail({ photo }).path;
+    }
+    QVERIFY(
+        messages.first().contains(QStringLiteral("/Run-")) && messages.first() != messages.last());
 }
 
 QUENDRASIL_TEST_MAIN_WITH(TestEmail, QCoreApplication, InitializeImageEngine)

@@ -66,6 +66,8 @@ private slots:
     void cleanupTestCase();
 
     void commonPathByWholeComponents();
+    void namesTheCommandsCarry();
+    void uploadIntoNestedFolders_data();
     void uploadIntoNestedFolders();
     void namesNeedingEscapes();
     void failedFileDoesNotStopTheOthers();
@@ -151,8 +153,35 @@ void TestUpload::commonPathByWholeComponents()
              QStringLiteral("/tmp/w"));
 }
 
+void TestUpload::namesTheCommandsCarry()
+{
+    // FTP's commands end at a line break and its URLs carry no control character; SFTP's carry
+    // all but NUL.
+    const QString tab = QStringLiteral("/up/a\tb.jpg");
+    QVERIFY(CUpload::CanName(tab, false, false) && !CUpload::CanName(tab, false, true));
+    QVERIFY(!CUpload::CanName(QStringLiteral("/up/a\r\nDELE b.jpg"), false, false));
+    QVERIFY(CUpload::CanName(QStringLiteral("/up/a\r\nb.jpg"), true, true));
+    // A temporary name meets no length limit the photo's own passes (255 bytes here).
+    QVERIFY(CUpload::PartName(QStringLiteral("zzzzzz"), 36 * 36 * 36 * 36).toUtf8().size() <= 18);
+}
+
+void TestUpload::uploadIntoNestedFolders_data()
+{
+    QTest::addColumn<int>("renaming");
+    QTest::newRow("renaming replaces") << 0;
+    QTest::newRow("renaming keeps an existing file") << 1;
+    QTest::newRow("no renaming rights") << 2;
+}
+
 void TestUpload::uploadIntoNestedFolders()
 {
+    QFETCH(int, renaming);
+    CTestFtpServer server;
+    server.SetRenaming(CTestFtpServer::ERenaming(renaming));
+    const QString problem = renaming != 0 ? server.Start() : QString();
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    const QDir root(renaming != 0 ? server.Root() : m_serverRoot.path());
     const QByteArray a = RandomBytes(300000);
     const QByteArray b = RandomBytes(4000);
     const QByteArray c = RandomBytes(70000);
@@ -160,17 +189,19 @@ void TestUpload::uploadIntoNestedFolders()
                               MakeSource(QStringLiteral("run1/sub/b.jpg"), b),
                               MakeSource(QStringLiteral("run1/sub/deep/c.png"), c),
                               MakeSource(QStringLiteral("run1/empty.jpg"), QByteArray()) };
-    const QString out = m_serverRoot.filePath(QStringLiteral("out/nest/"));
+    const QString out = root.filePath(QStringLiteral("out/nest/"));
     QVERIFY(WriteFile(out + QStringLiteral("a.jpg"), "an earlier upload")); // replaced
     CUpload upload;
     QSignalSpy speeds(&upload, &CUpload::ImgUploaded);
     QSignalSpy finished(&upload, &CUpload::UploadFinished);
     upload.UploadFTP(QStringLiteral("127.0.0.1"), FtpUser, Base64EncodeString(PlainPassword),
-                     m_port, files, QStringLiteral("/out/nest/"), false);
+        renaming != 0 ? server.Port() : m_port, files, QStringLiteral("/out/nest/"), false);
 
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(0).toInt(), 4);
-    QCOMPARE(finished.first().at(1).toString(), QString());
+    // Said once where the server does not rename.
+    QCOMPARE(finished.first().at(1).toString().count(QStringLiteral("not allow renaming")),
+        renaming == 2 ? 1 : 0);
     QCOMPARE(speeds.count(), 4);
     for (const QList<QVariant> &arguments : std::as_const(speeds)) {
         const double speed = arguments.first().toDouble();
@@ -412,6 +443,22 @@ void TestUpload::sftpUploadAndTest()
     QCOMPARE(ReadFile(folder + QStringLiteral("sub dir/b ü.jpg")), b);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
         QStringList { QStringLiteral("a #1.jpg") });
+
+    // The second photo's path is longer than the server takes: it fails alone.
+    QString deep = QStringLiteral("in box/d");
+    while (deep.size() < 3900)
+        deep += QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    const QString deepFolder = m_ssh.MakeWritableFolder(deep) + QLatin1Char('/');
+    const QStringList three { MakeSource(QStringLiteral("run9/a.jpg"), "a"),
+        MakeSource(QStringLiteral("run9/") + QString(250, QLatin1Char('x')) + "/b.jpg", "b"),
+        MakeSource(QStringLiteral("run9/c.jpg"), "c") };
+    CUpload refused;
+    QSignalSpy refusedFinished(&refused, &CUpload::UploadFinished);
+    refused.UploadFTP(
+        QStringLiteral("127.0.0.1"), sftpUser, password, sshPort, three, deepFolder, true);
+    QCOMPARE(refusedFinished.first().at(0).toInt(), 2);
+    QVERIFY(refusedFinished.first().at(1).toString().startsWith("Couldn't upload '" + three.at(1)));
+    QCOMPARE(ReadFile(deepFolder + QStringLiteral("c.jpg")), "c");
 
     QCOMPARE(upload.TestConnection(QStringLiteral("127.0.0.1"), sftpUser, password, sshPort,
                                    folder, true),

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -21,9 +22,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -106,10 +107,12 @@ std::shared_ptr<SAttachmentHold> HoldAttachments()
     return hold;
 }
 
-QStringList ComposedFiles()
+// In the work folder or a run's folder inside it.
+bool ComposedFilesLeft()
 {
-    return QDir(Platform::TempWorkFolder())
-        .entryList({ QStringLiteral("ComposedEmail-*") }, QDir::Files);
+    return QDirIterator(Platform::TempWorkFolder(), { QStringLiteral("ComposedEmail-*") },
+        QDir::Files, QDirIterator::Subdirectories)
+        .hasNext();
 }
 
 bool WriteOld(const QString &path)
@@ -468,7 +471,7 @@ void TestProcessController::abortWhileTheEmailIsWrittenEndsTheRunInterrupted()
     QVERIFY(dialog.Core()->IsAborted());
     QCOMPARE(hold->reads.load(), 1);
     QVERIFY(opened.isEmpty());
-    QVERIFY(ComposedFiles().isEmpty());
+    QVERIFY(!ComposedFilesLeft());
     for (const QString &file : written)
         QVERIFY(!QFile::exists(file));
     const QString log = Child<QPlainTextEdit>(&dialog, "editProcessLog")->toPlainText();
@@ -499,7 +502,7 @@ void TestProcessController::closingDuringTheEmailLetsItGo()
     QTRY_COMPARE_WITH_TIMEOUT(RunningReleasedThreads(), 0, RunTimeoutMs);
     QCOMPARE(hold->reads.load(), 1);
     QVERIFY(opened.isEmpty());
-    QVERIFY(ComposedFiles().isEmpty());
+    QVERIFY(!ComposedFilesLeft());
     for (const QString &file : written)
         QVERIFY(!QFile::exists(file));
 }

@@ -50,6 +50,10 @@ public:
     // Before Start: the server takes at most about this many bytes a second on each data
     // connection, so that an upload of a few hundred kilobytes takes seconds.
     void SetReceiveLimit(int bytesPerSecond) { m_receiveLimit = bytesPerSecond; }
+    // Before Start: how the server renames (as a Unix host does, as a Windows host does, or
+    // not at all for this account).
+    enum class ERenaming { Replaces, KeepsTarget, Refused };
+    void SetRenaming(ERenaming renaming) { m_renaming = renaming; }
     // Empty when it listens (or already did), else why it does not.
     QString Start();
     void Stop();
@@ -65,6 +69,7 @@ private:
     quint16 m_port = 0;
     int m_sendLimit = 0;
     int m_receiveLimit = 0;
+    ERenaming m_renaming = ERenaming::Replaces;
 };
 
 // The system's sshd on a port of its own, with a system account made for this run (root only).
