@@ -4,6 +4,7 @@
 #include "Email.h"
 #include "TextCodecs.h"
 #include "Trace.h"
+#include "UploadSteps.h"
 #include "platform/DesktopOpen.h"
 #include "platform/TempFolder.h"
 
@@ -25,26 +26,11 @@ const QString UploadTag = QStringLiteral("CUpload::UploadFTP");
 // Linux paths are case-sensitive: folders differing only in case are different folders.
 constexpr Qt::CaseSensitivity PathCase = Qt::CaseSensitive;
 
-// Errors that every further file would meet too: the upload stops at them.
-bool IsSessionError(CURLcode code)
-{
-    switch (code) {
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_FTP_WEIRD_SERVER_REPLY:
-    case CURLE_LOGIN_DENIED:
-    case CURLE_SSH:
-    case CURLE_OPERATION_TIMEDOUT:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void AppendLine(QString &log, const QString &line)
 {
+    if (line.isEmpty())
+        return;
+    LogMessage(UploadTag, line);
     if (!log.isEmpty())
         log += QStringLiteral("\r\n");
     log += line;
@@ -53,7 +39,10 @@ void AppendLine(QString &log, const QString &line)
 // Tags of runs: six letters or digits (36 to the sixth), so that runs into one folder never meet.
 constexpr quint32 RunTagCount = 2176782336u;
 
-// The removal of a temporary file that a transfer left waits this long at most.
+// A command on a connection of its own (logging in, a rename, the removal of an old photo)
+// ends after this long at most.
+constexpr long CommandTimeoutSeconds = 30;
+// The removal of a temporary copy no longer needed waits this long at most.
 constexpr long RemovalTimeoutSeconds = 5;
 
 using CommandList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -84,40 +73,15 @@ QByteArray QuotedSftpPath(const QString &path)
     return '"' + server.toUtf8() + '"';
 }
 
-// Where a file goes on the server.
-struct SRemoteFile
-{
-    QString folder; // below the upload's folder: empty, or ending in "/"
-    QString name; // the file's own name
-    QString partName; // its name while it is sent
-    QString serverFolder; // SFTP: the absolute path of its folder, ending in "/"
-    bool sftp = false;
-
-    // Once the whole file is there: FTP renames in the folder of the URL; OpenSSH refuses to
-    // rename onto an existing file, so over SFTP the old file goes first, if there is one.
-    QList<QByteArray> RenameCommands() const
-    {
-        if (!sftp)
-            return { "RNFR " + partName.toUtf8(), "RNTO " + name.toUtf8() };
-        const QByteArray target = QuotedSftpPath(serverFolder + name);
-        return { "*rm " + target,
-            "rename " + QuotedSftpPath(serverFolder + partName) + ' ' + target };
-    }
-    QByteArray RemoveCommand(const QString &file) const
-    {
-        return sftp ? "rm " + QuotedSftpPath(serverFolder + file) : "DELE " + file.toUtf8();
-    }
-};
-
 struct SLogin
 {
+    QString host;
     QByteArray user;
     QByteArray password;
     long port = 0;
+    bool sftp = false;
+    long stallSeconds = 60;
 };
-
-// A rename the server refused is tried again this long at most.
-constexpr long CommandTimeoutSeconds = 30;
 
 int StopAtFlag(void *flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
@@ -134,11 +98,26 @@ void HeedAbort(CURL *curl, std::atomic<bool> *abort)
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abort);
 }
 
+// The server's address and account, and a connection that fails once nothing has moved for
+// the stall time: while connecting, waiting for an answer or sending.
+void SetLogin(CURL *curl, const SLogin &login)
+{
+    curl_easy_setopt(curl, CURLOPT_PORT, login.port);
+    curl_easy_setopt(curl, CURLOPT_USERNAME, login.user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, login.password.constData());
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, login.stallSeconds);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, login.stallSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, login.stallSeconds);
+}
+
 // Runs `commands` (none: only logs in) on a connection of its own that ends within `timeout`
 // seconds, and at `abort` when given. FTP runs them in the folder of the URL, SFTP before it,
 // with whole paths.
-CURLcode RunCommands(const QByteArray &folderUrl, const SLogin &login, bool sftp,
-    const QList<QByteArray> &commands, long timeout, std::atomic<bool> *abort = nullptr)
+// With `size`, the URL names a file and its size comes back (-1 when the server gives none).
+CURLcode RunCommands(const QByteArray &folderUrl, const SLogin &login,
+    const QList<QByteArray> &commands, long timeout, std::atomic<bool> *abort = nullptr,
+    curl_off_t *size = nullptr)
 {
     const CommandList list = MakeCommandList(commands);
     if (!commands.isEmpty() && !list)
@@ -147,48 +126,172 @@ CURLcode RunCommands(const QByteArray &folderUrl, const SLogin &login, bool sftp
     if (!curl)
         return CURLE_FAILED_INIT;
     curl_easy_setopt(curl, CURLOPT_URL, folderUrl.constData());
-    curl_easy_setopt(curl, CURLOPT_PORT, login.port);
-    curl_easy_setopt(curl, CURLOPT_USERNAME, login.user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, login.password.constData());
+    SetLogin(curl, login);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
-    curl_easy_setopt(curl, sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, list.get());
+    curl_easy_setopt(curl, login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, list.get());
     if (abort)
         HeedAbort(curl, abort);
     const CURLcode result = curl_easy_perform(curl);
+    if (size)
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, size);
     curl_easy_cleanup(curl);
     return result;
 }
 
-// Removes the temporary file of a transfer that failed or was aborted, or that the server
-// would not rename; the trace tells how it went. The abort flag does not end it: an abort is
-// what leaves the file behind.
-void RemovePartFile(const QByteArray &folderUrl, const SLogin &login, const SRemoteFile &file)
+// The server of an upload through libcurl: one connection for the transfers, the other
+// commands on connections of their own.
+class CCurlServer final : public UploadSteps::CServer
 {
-    const CURLcode result = RunCommands(
-        folderUrl, login, file.sftp, { file.RemoveCommand(file.partName) }, RemovalTimeoutSeconds);
-    LogMessage(UploadTag,
-        QStringLiteral("Removing %1: %2")
-            .arg(PrintablePath(file.folder + file.partName),
-                QString::fromUtf8(curl_easy_strerror(result))));
-}
+public:
+    CCurlServer(const SLogin &login, std::atomic<bool> *abort)
+        : m_login(login)
+        , m_abort(abort)
+    {
+    }
+    ~CCurlServer() override { Drop(); }
+    CCurlServer(const CCurlServer &) = delete;
+    CCurlServer &operator=(const CCurlServer &) = delete;
 
-bool ReplaceByRename(const QByteArray &folderUrl, const SLogin &login, const SRemoteFile &file,
-    std::atomic<bool> *abort)
-{
-    // Whether a rename replaces an existing file is the FTP server's choice: for one that
-    // refuses, the old file goes first. When there is none, the refusal was the rename's own.
-    const auto run = [&](const QString &what, const QList<QByteArray> &commands) {
-        const CURLcode result
-            = RunCommands(folderUrl, login, false, commands, CommandTimeoutSeconds, abort);
+    // The photo to send next, open, and its folder on the server (ending in "/").
+    void SetPhoto(QFile *file, qint64 size, const QString &folder)
+    {
+        m_file = file;
+        m_size = size;
+        m_folder = folder;
+    }
+
+    CURLcode Send(const QString &name, const QString &renameTo) override
+    {
+        m_sent = UploadSteps::ESent::None;
+        CURL *curl = Handle();
+        if (!curl)
+            return CURLE_FAILED_INIT;
+        const CommandList rename = MakeCommandList(
+            renameTo.isEmpty() ? QList<QByteArray>() : RenameCommands(name, renameTo));
+        if (!renameTo.isEmpty() && !rename)
+            return CURLE_OUT_OF_MEMORY;
+        const QByteArray url = FolderUrl() + PercentEncodedPath(name).toUtf8();
+        LogMessage(UploadTag, QStringLiteral("uploadUrl: ") + QString::fromUtf8(url));
+        m_file->seek(0);
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(curl, CURLOPT_READDATA, m_file);
+        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(m_size));
+        // libcurl sends these only after a transfer that succeeded.
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, rename.get());
+        const CURLcode code = curl_easy_perform(curl);
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+        curl_off_t transferStart = 0;
+        curl_off_t sentBytes = 0;
+        curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
+        curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+        if (transferStart > 0)
+            m_sent = sentBytes >= m_size ? UploadSteps::ESent::Every : UploadSteps::ESent::Some;
+        // After a failed MKD libcurl still takes its connection for one inside the folder:
+        // the next transfer starts on a fresh one.
+        if (code != CURLE_OK)
+            Drop();
+        return code;
+    }
+    UploadSteps::ESent Sent() const override { return m_sent; }
+    UploadSteps::ECopy Holds(const QString &name) override
+    {
+        curl_off_t size = -1;
+        const CURLcode result = RunCommands(FolderUrl() + PercentEncodedPath(name).toUtf8(),
+            m_login, {}, CommandTimeoutSeconds, nullptr, &size);
         LogMessage(UploadTag,
-            what.arg(PrintablePath(file.folder + file.name),
+            QStringLiteral("Size of %1: %2 (%3)")
+                .arg(PrintablePath(m_folder + name), QString::number(size),
+                    QString::fromUtf8(curl_easy_strerror(result))));
+        if (result == CURLE_REMOTE_FILE_NOT_FOUND)
+            return UploadSteps::ECopy::Partial;
+        if (result != CURLE_OK || size < 0)
+            return UploadSteps::ECopy::Unknown;
+        return size == m_size ? UploadSteps::ECopy::Whole : UploadSteps::ECopy::Partial;
+    }
+
+    CURLcode Remove(const QString &name) override
+    {
+        return Run(QStringLiteral("Removing %1: %2"), { RemoveCommand(name) }, name,
+            CommandTimeoutSeconds);
+    }
+    CURLcode RemoveLeftover(const QString &name) override
+    {
+        return Run(QStringLiteral("Removing %1: %2"), { RemoveCommand(name) }, name,
+            RemovalTimeoutSeconds);
+    }
+    CURLcode Rename(const QString &from, const QString &to) override
+    {
+        return Run(QStringLiteral("Renaming to %1: %2"), RenameCommands(from, to), to,
+            CommandTimeoutSeconds);
+    }
+    CURLcode LogIn() override
+    {
+        const QByteArray root
+            = CUpload::BuildUrl(m_login.host, QStringLiteral("/"), m_login.sftp, true).toUtf8();
+        const CURLcode result = RunCommands(root, m_login, {}, CommandTimeoutSeconds, m_abort);
+        LogMessage(UploadTag,
+            QStringLiteral("Logging in again: %1")
+                .arg(QString::fromUtf8(curl_easy_strerror(result))));
+        return result;
+    }
+
+private:
+    CURL *Handle()
+    {
+        if (m_curl)
+            return m_curl;
+        m_curl = NewCurlHandle();
+        if (!m_curl)
+            return nullptr;
+        curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &CUpload::ReadCallback);
+        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
+        SetLogin(m_curl, m_login);
+        HeedAbort(m_curl, m_abort);
+        return m_curl;
+    }
+    void Drop()
+    {
+        if (m_curl)
+            curl_easy_cleanup(m_curl);
+        m_curl = nullptr;
+    }
+    QByteArray FolderUrl() const
+    {
+        return CUpload::BuildUrl(m_login.host, m_folder, m_login.sftp, true).toUtf8();
+    }
+    // FTP names files in the folder of the URL; SFTP needs whole paths.
+    QByteArray RemoveCommand(const QString &name) const
+    {
+        return m_login.sftp ? "rm " + QuotedSftpPath(m_folder + name) : "DELE " + name.toUtf8();
+    }
+    QList<QByteArray> RenameCommands(const QString &from, const QString &to) const
+    {
+        if (!m_login.sftp)
+            return { "RNFR " + from.toUtf8(), "RNTO " + to.toUtf8() };
+        return { "rename " + QuotedSftpPath(m_folder + from) + ' '
+            + QuotedSftpPath(m_folder + to) };
+    }
+    // The abort flag does not end these: they finish what an abort would leave half done.
+    CURLcode Run(const QString &what, const QList<QByteArray> &commands, const QString &name,
+        long timeout)
+    {
+        const CURLcode result = RunCommands(FolderUrl(), m_login, commands, timeout);
+        LogMessage(UploadTag,
+            what.arg(PrintablePath(m_folder + name),
                 QString::fromUtf8(curl_easy_strerror(result))));
-        return result == CURLE_OK;
-    };
-    return run(QStringLiteral("Removing the old %1: %2"), { file.RemoveCommand(file.name) })
-        && run(QStringLiteral("Renaming to %1 again: %2"), file.RenameCommands());
-}
+        return result;
+    }
+
+    SLogin m_login;
+    std::atomic<bool> *m_abort;
+    QFile *m_file = nullptr;
+    qint64 m_size = 0;
+    QString m_folder;
+    CURL *m_curl = nullptr;
+    UploadSteps::ESent m_sent = UploadSteps::ESent::None;
+};
 
 } // namespace
 
@@ -286,23 +389,16 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         LogMessage(UploadTag, file);
 
     SLogin login;
+    login.host = host;
     login.user = user.toUtf8();
     login.password = Base64DecodeString(password).toUtf8();
     login.port = port;
-    CURL *curl = NewCurlHandle();
-    if (curl) {
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, &CUpload::ReadCallback);
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_PORT, login.port);
-        curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
-        curl_easy_setopt(curl, CURLOPT_USERNAME, login.user.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, login.password.constData());
-        HeedAbort(curl, &m_abort);
-    }
+    login.sftp = sftp;
+    login.stallSeconds = m_stallSeconds;
+    CCurlServer server(login, &m_abort);
 
     const QString folderPath = SlashedFolder(folder);
     LogMessage(UploadTag, QStringLiteral("ftpPath: ") + BuildUrl(host, folderPath, sftp, false));
-    const QString base = BuildUrl(host, folderPath, sftp, true);
 
     const QString temporaryFolder = TemporaryFolder() + QLatin1Char('/');
     const QString commonPath = GetCommonPath(files, temporaryFolder);
@@ -315,7 +411,8 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
     // Once the server is found not to rename, files go straight under their own names.
     bool straight = false;
     bool aborted = false;
-    for (const QString &path : files) {
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        const QString &path = files.at(index);
         if (m_abort.load()) {
             LogMessage(UploadTag, QStringLiteral("User aborted!"));
             aborted = true;
@@ -326,20 +423,17 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
             relative.remove(0, commonPath.size() + 1);
         else
             relative = QFileInfo(path).fileName();
-        SRemoteFile remote;
-        remote.sftp = sftp;
-        remote.folder = relative.left(relative.lastIndexOf(QLatin1Char('/')) + 1);
-        remote.name = relative.mid(remote.folder.size());
-        remote.partName = PartName(runTag, ++partCount);
-        remote.serverFolder = folderPath + remote.folder;
-        const QByteArray folderUrl = (base + PercentEncodedPath(remote.folder)).toUtf8();
+        const QString serverFolder
+            = folderPath + relative.left(relative.lastIndexOf(QLatin1Char('/')) + 1);
+        UploadSteps::SPhoto photo;
+        photo.name = folderPath + relative;
+        photo.name.remove(0, serverFolder.size());
+        photo.partName = PartName(runTag, ++partCount);
+        photo.straight = straight;
+        photo.nameFitsUrl = CanName(folderPath + relative, sftp, true);
 
         if (!CanName(folderPath + relative, sftp, straight)) {
-            const QString line = QStringLiteral("Couldn't upload '%1': %2")
-                                     .arg(PrintablePath(path),
-                                         QStringLiteral("the name holds control characters"));
-            LogMessage(UploadTag, line);
-            AppendLine(m_log, line);
+            AppendLine(m_log, UploadSteps::NameRefused().Line(PrintablePath(path), QString()));
             continue;
         }
         QFile file(path);
@@ -347,14 +441,12 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         const auto size = std::filesystem::file_size(
             std::filesystem::path(QFile::encodeName(path).toStdString()), sizeError);
         if (sizeError) {
-            const QString line
-                = QStringLiteral("Couldn't open '%1': %2")
-                      .arg(PrintablePath(path), QString::fromLocal8Bit(sizeError.message()));
-            LogMessage(UploadTag, line);
-            AppendLine(m_log, line);
+            AppendLine(m_log,
+                QStringLiteral("Couldn't open '%1': %2")
+                    .arg(PrintablePath(path), QString::fromLocal8Bit(sizeError.message())));
             continue;
         }
-        if (!curl || !file.open(QIODevice::ReadOnly)) {
+        if (!file.open(QIODevice::ReadOnly)) {
             LogMessage(UploadTag,
                        QStringLiteral("CURL not initialized or file data counld not be read."));
             AppendLine(m_log,
@@ -362,83 +454,40 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
                     .arg(PrintablePath(path), file.errorString()));
             continue;
         }
-        const CommandList rename = MakeCommandList(remote.RenameCommands());
-        const auto send = [&](bool underOwnName) {
-            const QByteArray url = folderUrl
-                + PercentEncodedPath(underOwnName ? remote.name : remote.partName).toUtf8();
-            LogMessage(UploadTag, QStringLiteral("uploadUrl: ") + QString::fromUtf8(url));
-            file.seek(0);
-            curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-            curl_easy_setopt(curl, CURLOPT_READDATA, &file);
-            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-            // libcurl sends these only after a transfer that succeeded.
-            curl_easy_setopt(curl, CURLOPT_POSTQUOTE, underOwnName ? nullptr : rename.get());
-            const CURLcode code = curl_easy_perform(curl);
-            curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
-            return code;
-        };
+        server.SetPhoto(&file, qint64(size), serverFolder);
         QElapsedTimer timer;
         timer.start();
-        bool underPartName = !straight;
-        CURLcode result = straight ? send(true) : rename ? send(false) : CURLE_OUT_OF_MEMORY;
-        if (result == CURLE_QUOTE_ERROR && underPartName) {
-            // The file is whole under its temporary name, and the rename was refused.
-            if (!sftp && ReplaceByRename(folderUrl, login, remote, &m_abort)) {
-                result = CURLE_OK;
-            } else {
-                RemovePartFile(folderUrl, login, remote);
-                underPartName = false;
-                result = send(true);
-                if (result == CURLE_OK) {
-                    straight = true;
-                    const QString line = tr("The server does not allow renaming: the photos "
-                                            "are sent under their own names, so a photo whose "
-                                            "transfer is cut off may stay there in part.");
-                    LogMessage(UploadTag, line);
-                    AppendLine(m_log, line);
-                }
-            }
-        }
+        const UploadSteps::SOutcome outcome = UploadSteps::SendPhoto(server, photo, m_abort);
         file.close();
-        if (result == CURLE_OK) {
+        if (outcome.result == UploadSteps::EResult::Sent) {
             ++m_uploadedCount;
             // A transfer too fast to time still reports a finite speed.
             const qint64 elapsed = std::max<qint64>(timer.elapsed(), 1);
             emit ImgUploaded(static_cast<double>(size) * 0.0009765625 / (elapsed / 1000.0));
+            if (outcome.wentStraight && !straight) {
+                straight = true;
+                AppendLine(m_log,
+                    tr("The server does not allow renaming: the photos are sent under their "
+                       "own names, so a photo whose transfer is cut off may stay there in part."));
+            }
             continue;
         }
-        // Once the transfer began the server holds the temporary file, whole or not.
-        curl_off_t transferStart = 0;
-        if (underPartName)
-            curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
-        if (transferStart > 0)
-            RemovePartFile(folderUrl, login, remote);
-        bool sessionLost = IsSessionError(result);
-        // SFTP states many a refusal of one file as an error of the SSH layer: only a server
-        // that no longer lets us in ends the upload.
-        if (sftp && result == CURLE_SSH) {
-            const CURLcode session
-                = RunCommands(base.toUtf8(), login, true, {}, CommandTimeoutSeconds, &m_abort);
-            sessionLost = session != CURLE_OK;
-            if (session == CURLE_ABORTED_BY_CALLBACK)
-                result = session;
-        }
-        if (result == CURLE_ABORTED_BY_CALLBACK) {
+        AppendLine(m_log, outcome.Line(PrintablePath(path), serverFolder));
+        if (outcome.result == UploadSteps::EResult::Aborted) {
             LogMessage(UploadTag, QStringLiteral("User aborted!"));
             aborted = true;
             break;
         }
-        const QString error = QString::fromUtf8(curl_easy_strerror(result));
-        LogMessage(UploadTag, error);
-        if (sessionLost) {
-            AppendLine(m_log, error);
+        if (outcome.result == UploadSteps::EResult::Lost) {
+            // Every photo left is named too: the log tells exactly what is not on the server.
+            UploadSteps::SOutcome unsent;
+            unsent.result = outcome.result;
+            unsent.reason = outcome.reason;
+            for (qsizetype rest = index + 1; rest < files.size(); ++rest)
+                AppendLine(m_log, unsent.Line(PrintablePath(files.at(rest)), QString()));
             break;
         }
-        AppendLine(
-            m_log, QStringLiteral("Couldn't upload '%1': %2").arg(PrintablePath(path), error));
     }
-    if (curl)
-        curl_easy_cleanup(curl);
 
     DeleteTemporaryOutput(files);
     emit UploadFinished(m_uploadedCount, m_log, aborted);

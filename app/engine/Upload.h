@@ -44,11 +44,12 @@ public:
     void SetJob(bool keepFiles, bool monitorScript, const QString &temporaryFolder = QString());
 
     // password is base64 text, as the job keeps it; folder begins and ends with "/". Each file
-    // is sent under a temporary name in its folder and renamed to its own once whole; one that
-    // fails or is aborted on the way leaves no temporary file where the server still lets it be
-    // removed. A name the server already holds is replaced. On a server that does not rename,
-    // files are sent straight under their own names (a log line says so once). A path the
-    // commands cannot carry (see CanName) is not sent; a log line says so.
+    // is sent under a temporary name in its folder and renamed to its own once whole; a name
+    // the server already holds is replaced. No refusal, abort or lost connection removes the
+    // last whole copy of a photo there: one left under its temporary name is named in the
+    // log. On a server that does not rename, files are sent straight under their own names (a
+    // log line says so once). A path the commands cannot carry (see CanName) is not sent. A
+    // fault of one file fails it alone; when the server is lost, every file not sent is named.
     void UploadFTP(const QString &host, const QString &user, const QString &password, int port,
                    const QStringList &files, const QString &folder, bool sftp);
     // "Success", libcurl's text for the error, or empty when no session could be started.
@@ -69,6 +70,9 @@ public:
 
     // Written by the GUI thread, read by the upload, e-mail or connection test thread.
     void SetAbort(bool abort) { m_abort.store(abort); }
+    // A connection, transfer or command of an upload during which nothing moves this long
+    // fails as a lost connection.
+    void SetStallLimit(int seconds) { m_stallSeconds = seconds; }
 
     // The folder with a "/" at its start and its end, as URLs and the job keep it.
     static QString SlashedFolder(const QString &folder);
@@ -99,6 +103,7 @@ private:
     bool m_monitorScript = false;
     QString m_temporaryFolder;
     std::atomic<bool> m_abort { false };
+    int m_stallSeconds = 60;
     QString m_log;
     QStringList m_files;
     int m_uploadedCount = 0;

@@ -11,6 +11,7 @@
 
 #include "TextCodecs.h"
 #include "Upload.h"
+#include "UploadSteps.h"
 #include "UploadThread.h"
 #include "UserProfile.h"
 #include "platform/TempFolder.h"
@@ -25,6 +26,9 @@
 #include <QTextStream>
 
 #include <cmath>
+#include <csignal>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -36,11 +40,19 @@ QMutex traceLock;
 QStringList traceLines;
 QtMessageHandler previousHandler = nullptr;
 
+// The upload the user aborts as soon as the trace shows a line holding both texts.
+std::atomic<CUpload *> abortedOnTrace { nullptr };
+QStringList abortTrigger;
+
 void CaptureTrace(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     {
         QMutexLocker lock(&traceLock);
         traceLines.append(message);
+        CUpload *upload = abortedOnTrace.load();
+        if (upload && message.contains(abortTrigger.value(0))
+            && message.contains(abortTrigger.value(1)))
+            upload->SetAbort(true);
     }
     if (previousHandler)
         previousHandler(type, context, message);
@@ -53,6 +65,87 @@ QByteArray RandomBytes(int size)
         byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
     return bytes;
 }
+
+
+// A server's folder in memory for the steps of one photo's upload: its call number `faultAt`
+// is refused, aborted, cut off before or after it took effect, or meets a server then gone.
+class CStepServer final : public UploadSteps::CServer
+{
+public:
+    enum EFault { Refused, Aborted, CutBefore, CutAfter, Gone };
+    QHash<QString, char> files; // 'o' the old photo, 'w' whole, 'p' partial
+    int kind = 0; // renames and replaces, keeps an existing name, does not rename, nor remove
+    int faultAt = -1, fault = Refused, calls = 0;
+    bool heldWhole = false; // a whole new copy was there
+    std::atomic<bool> abort { false };
+
+    CURLcode Send(const QString &name, const QString &renameTo) override
+    {
+        m_sent = UploadSteps::ESent::None;
+        if (const auto failed = Call(CURLE_UPLOAD_FAILED, false))
+            return *failed;
+        m_sent = UploadSteps::ESent::Some;
+        files[name] = 'p';
+        if (const auto failed = Call(CURLE_REMOTE_DISK_FULL, false))
+            return *failed;
+        m_sent = UploadSteps::ESent::Every;
+        files[name] = 'w';
+        heldWhole = true;
+        return renameTo.isEmpty() ? CURLE_OK : Command([&] { return Move(name, renameTo); }, false);
+    }
+    UploadSteps::ESent Sent() const override { return m_sent; }
+    UploadSteps::ECopy Holds(const QString &name) override
+    {
+        if (Call(CURLE_QUOTE_ERROR))
+            return UploadSteps::ECopy::Unknown;
+        return files.value(name) == 'w' ? UploadSteps::ECopy::Whole : UploadSteps::ECopy::Partial;
+    }
+    CURLcode Remove(const QString &name) override
+    {
+        return Command([&] { return kind < 3 && files.remove(name); });
+    }
+    CURLcode RemoveLeftover(const QString &name) override { return Remove(name); }
+    CURLcode Rename(const QString &from, const QString &to) override
+    {
+        return Command([&] { return Move(from, to); });
+    }
+    CURLcode LogIn() override { return Call(CURLE_LOGIN_DENIED, false).value_or(CURLE_OK); }
+
+private:
+    // The failure of the next call; `finishes`: an abort does not end it.
+    std::optional<CURLcode> Call(CURLcode refusal, bool finishes = true)
+    {
+        m_effect = false;
+        if (m_gone)
+            return CURLE_COULDNT_CONNECT;
+        if (calls++ != faultAt)
+            return std::nullopt;
+        if (fault == Aborted) {
+            abort = true;
+            return finishes ? std::nullopt : std::optional(CURLE_ABORTED_BY_CALLBACK);
+        }
+        m_gone = fault == Gone;
+        m_effect = fault == CutAfter;
+        return fault == Refused ? refusal : CURLE_RECV_ERROR;
+    }
+    CURLcode Command(const std::function<bool()> &change, bool finishes = true)
+    {
+        const auto failed = Call(CURLE_QUOTE_ERROR, finishes);
+        const bool done = (!failed || m_effect) && change();
+        return failed.value_or(done ? CURLE_OK : CURLE_QUOTE_ERROR);
+    }
+    bool Move(const QString &from, const QString &to)
+    {
+        if (kind >= 2 || !files.contains(from) || (kind == 1 && files.contains(to)))
+            return false;
+        files[to] = files.take(from);
+        return true;
+    }
+
+    UploadSteps::ESent m_sent = UploadSteps::ESent::None;
+    bool m_effect = false;
+    bool m_gone = false;
+};
 
 } // namespace
 
@@ -67,10 +160,12 @@ private slots:
 
     void commonPathByWholeComponents();
     void namesTheCommandsCarry();
+    void noStepLosesTheLastWholeCopy();
     void uploadIntoNestedFolders_data();
     void uploadIntoNestedFolders();
     void namesNeedingEscapes();
     void failedFileDoesNotStopTheOthers();
+    void folderRefusedThenServerSilent();
     void abortStopsBeforeTheNextFile();
     void temporaryFilesAreDeleted();
     void connectionTest();
@@ -165,17 +260,62 @@ void TestUpload::namesTheCommandsCarry()
     QVERIFY(CUpload::PartName(QStringLiteral("zzzzzz"), 36 * 36 * 36 * 36).toUtf8().size() <= 18);
 }
 
+// Every step of one photo's upload refused, aborted, cut off or met by a vanished server, on
+// every kind of server, with and without an old photo and a name that fits a URL: the server
+// still holds the photo whole, its old version, or a whole copy the log names; a fault of the
+// photo fails it alone.
+void TestUpload::noStepLosesTheLastWholeCopy()
+{
+    const QString path = QStringLiteral("/run/a\tb.jpg");
+    for (int run = 0; run < 4 * 2 * 2 * 5; ++run) {
+        for (int faultAt = -1;; ++faultAt) {
+            CStepServer server;
+            server.kind = run % 4;
+            const bool hadOld = run / 4 % 2, fitsUrl = run / 8 % 2;
+            server.fault = run / 16;
+            server.faultAt = faultAt;
+            if (hadOld)
+                server.files.insert(QStringLiteral("a.jpg"), 'o');
+            const UploadSteps::SOutcome outcome = UploadSteps::SendPhoto(server,
+                { QStringLiteral("a.jpg"), QStringLiteral(".t-1.part"), false, fitsUrl },
+                server.abort);
+            const QString line = outcome.Line(path, QStringLiteral("/up/"));
+            const QByteArray where = "run " + QByteArray::number(run) + ", fault at "
+                + QByteArray::number(faultAt) + ": " + line.toUtf8();
+            const char own = server.files.value(QStringLiteral("a.jpg"));
+            const bool keptWhole = server.files.value(QStringLiteral(".t-1.part")) == 'w'
+                && line.contains(QStringLiteral("'/up/.t-1.part'"));
+            using UploadSteps::EResult;
+            QVERIFY2(outcome.result != EResult::Sent || own == 'w', where);
+            QVERIFY2(own == 'w' || own == 'o' || keptWhole || !(hadOld || server.heldWhole), where);
+            if (outcome.result == EResult::Failed || outcome.result == EResult::Lost)
+                QVERIFY2(line.startsWith("Couldn't upload '" + path), where);
+            // Only a server that no longer lets the upload in ends it.
+            if (server.fault != CStepServer::Gone && server.fault != CStepServer::Refused)
+                QVERIFY2(outcome.result != EResult::Lost, where);
+            // A name no URL carries is refused before its straight send.
+            if (faultAt < 0 && !fitsUrl && server.kind >= 2)
+                QVERIFY2(line.contains("control characters"), where);
+            if (server.calls <= faultAt)
+                break;
+        }
+    }
+}
+
 void TestUpload::uploadIntoNestedFolders_data()
 {
     QTest::addColumn<int>("renaming");
-    QTest::newRow("renaming replaces") << 0;
-    QTest::newRow("renaming keeps an existing file") << 1;
-    QTest::newRow("no renaming rights") << 2;
+    QTest::addColumn<bool>("abortOnReplacing"); // once the old a.jpg is gone
+    QTest::newRow("renaming replaces") << 0 << false;
+    QTest::newRow("renaming keeps an existing file") << 1 << false;
+    QTest::newRow("renaming keeps an existing file, aborted in between") << 1 << true;
+    QTest::newRow("no renaming rights") << 2 << false;
 }
 
 void TestUpload::uploadIntoNestedFolders()
 {
     QFETCH(int, renaming);
+    QFETCH(bool, abortOnReplacing);
     CTestFtpServer server;
     server.SetRenaming(CTestFtpServer::ERenaming(renaming));
     const QString problem = renaming != 0 ? server.Start() : QString();
@@ -185,24 +325,29 @@ void TestUpload::uploadIntoNestedFolders()
     const QByteArray a = RandomBytes(300000);
     const QByteArray b = RandomBytes(4000);
     const QByteArray c = RandomBytes(70000);
-    const QStringList files { MakeSource(QStringLiteral("run1/a.jpg"), a),
+    // A tab cannot go into a URL: on a server that does not rename, that photo alone fails.
+    const QStringList files { MakeSource(QStringLiteral("run1/tab/a\tb.jpg"), "tab"),
                               MakeSource(QStringLiteral("run1/sub/b.jpg"), b),
                               MakeSource(QStringLiteral("run1/sub/deep/c.png"), c),
-                              MakeSource(QStringLiteral("run1/empty.jpg"), QByteArray()) };
+                              MakeSource(QStringLiteral("run1/empty.jpg"), QByteArray()),
+                              MakeSource(QStringLiteral("run1/a.jpg"), a) };
     const QString out = root.filePath(QStringLiteral("out/nest/"));
     QVERIFY(WriteFile(out + QStringLiteral("a.jpg"), "an earlier upload")); // replaced
     CUpload upload;
+    abortTrigger = QStringList { QStringLiteral("Removing"), QStringLiteral("a.jpg: No error") };
+    abortedOnTrace = abortOnReplacing ? &upload : nullptr;
     QSignalSpy speeds(&upload, &CUpload::ImgUploaded);
     QSignalSpy finished(&upload, &CUpload::UploadFinished);
     upload.UploadFTP(QStringLiteral("127.0.0.1"), FtpUser, Base64EncodeString(PlainPassword),
         renaming != 0 ? server.Port() : m_port, files, QStringLiteral("/out/nest/"), false);
+    abortedOnTrace = nullptr;
 
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.first().at(0).toInt(), 4);
+    const QString log = finished.first().at(1).toString();
+    QCOMPARE(finished.first().at(0).toInt(), renaming == 2 ? 4 : 5);
     // Said once where the server does not rename.
-    QCOMPARE(finished.first().at(1).toString().count(QStringLiteral("not allow renaming")),
-        renaming == 2 ? 1 : 0);
-    QCOMPARE(speeds.count(), 4);
+    QCOMPARE(log.count(QStringLiteral("not allow renaming")), renaming == 2 ? 1 : 0);
+    QCOMPARE(speeds.count(), renaming == 2 ? 4 : 5);
     for (const QList<QVariant> &arguments : std::as_const(speeds)) {
         const double speed = arguments.first().toDouble();
         QVERIFY2(std::isfinite(speed) && speed >= 0.0, qPrintable(QString::number(speed)));
@@ -213,6 +358,14 @@ void TestUpload::uploadIntoNestedFolders()
     QCOMPARE(ReadFile(out + QStringLiteral("sub/b.jpg")), b);
     QCOMPARE(ReadFile(out + QStringLiteral("sub/deep/c.png")), c);
     QCOMPARE(ReadFile(out + QStringLiteral("empty.jpg")), QByteArray());
+    // Where it failed, its whole copy stays under the temporary name the log gives.
+    const QStringList tab = QDir(out + QStringLiteral("tab")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(tab.size(), 1);
+    QCOMPARE(ReadFile(out + QStringLiteral("tab/") + tab.first()), "tab");
+    QVERIFY2(renaming == 2 ? log.contains("control characters; the whole photo stays on the server "
+                                          "as '/out/nest/tab/" + tab.first())
+                           : tab.first() == QStringLiteral("a\tb.jpg"),
+        qPrintable(log));
     for (const QString &file : files)
         QVERIFY2(QFile::exists(file), qPrintable(file)); // the job keeps its files
 }
@@ -260,6 +413,39 @@ void TestUpload::failedFileDoesNotStopTheOthers()
     QVERIFY(finished.first().at(1).toString().contains(QStringLiteral("control characters")));
     QCOMPARE(ReadFile(m_serverRoot.filePath(QStringLiteral("run3/last.jpg"))),
              QByteArray("last"));
+}
+
+// Photos whose folder can be neither entered nor made fail alone and land nowhere else; a
+// server that then stops answering ends the upload, and every photo it did not get is named.
+void TestUpload::folderRefusedThenServerSilent()
+{
+    CTestFtpServer server;
+    server.SetFolderMaking(false);
+    const QString problem = server.Start();
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    QStringList files;
+    for (const char *name : { "up/x.jpg", "up/y.jpg", "a.jpg", "b.jpg", "c.jpg", "d.jpg" })
+        files << MakeSource(QStringLiteral("run10/") + name, name);
+    CUpload upload;
+    upload.SetStallLimit(2);
+    connect(&upload, &CUpload::ImgUploaded, &upload, [&server] {
+        if (QFileInfo::exists(server.Root() + "/b.jpg"))
+            ::kill(pid_t(server.Pid()), SIGSTOP);
+    });
+    QSignalSpy finished(&upload, &CUpload::UploadFinished);
+    upload.UploadFTP(QStringLiteral("127.0.0.1"), FtpUser, Base64EncodeString(PlainPassword),
+        server.Port(), files, QStringLiteral("/"), false);
+    ::kill(pid_t(server.Pid()), SIGCONT);
+    QCOMPARE(finished.first().at(0).toInt(), 2);
+    QCOMPARE(QDir(server.Root()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({ QStringLiteral("a.jpg"), QStringLiteral("b.jpg") }));
+    const QString log = finished.first().at(1).toString();
+    QCOMPARE(log.count(QStringLiteral("Couldn't upload")), 4);
+    for (const QString &reason : { QStringLiteral("Access denied"), QStringLiteral("Timeout") })
+        QCOMPARE(log.count(reason), 2);
+    for (int index : { 0, 1, 4, 5 })
+        QVERIFY2(log.contains("Couldn't upload '" + files.at(index)), qPrintable(log));
 }
 
 void TestUpload::abortStopsBeforeTheNextFile()

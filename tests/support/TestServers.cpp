@@ -124,19 +124,20 @@ int RunTool(const QString &program, const QStringList &arguments, const QByteArr
 namespace {
 
 // pyftpdlib's own command line, with a data connection that sends at most argv[7] and takes
-// at most argv[8] bytes a second (0: no limit), and the renaming of argv[9].
+// at most argv[8] bytes a second (0: no limit), the renaming of argv[9] and the account's
+// rights of argv[10].
 const char ThrottledFtpServer[] = R"(import errno, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
-port, root, user, password, first, last, limit, read_limit, renaming = sys.argv[1:]
+port, root, user, password, first, last, limit, read_limit, renaming, perm = sys.argv[1:]
 class KeepingFS(AbstractedFS):
     def rename(self, src, dst):
         if os.path.exists(dst): raise OSError(errno.EEXIST, 'exists')
         return AbstractedFS.rename(self, src, dst)
 authorizer = DummyAuthorizer()
-authorizer.add_user(user, password, root, perm='elradmwMT' if renaming == '2' else 'elradfmwMT')
+authorizer.add_user(user, password, root, perm=perm)
 FTPHandler.abstracted_fs = KeepingFS if renaming == '1' else AbstractedFS
 ThrottledDTPHandler.write_limit = int(limit)
 ThrottledDTPHandler.read_limit = int(read_limit)
@@ -182,13 +183,19 @@ QString CTestFtpServer::Start()
         log = LogPath(m_port);
         m_server.setStandardOutputFile(log);
         m_server.setStandardErrorFile(log, QIODevice::Append);
-        if (m_sendLimit > 0 || m_receiveLimit > 0 || m_renaming != ERenaming::Replaces)
+        QString rights = QStringLiteral("elradfmwMT");
+        if (m_renaming == ERenaming::Refused)
+            rights.remove(QLatin1Char('f'));
+        if (!m_makesFolders)
+            rights.remove(QLatin1Char('m'));
+        if (m_sendLimit > 0 || m_receiveLimit > 0 || m_renaming != ERenaming::Replaces
+            || !m_makesFolders)
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-c"), QString::fromLatin1(ThrottledFtpServer),
                     QString::number(m_port), m_root.path(), User, Password,
                     QString::number(passiveStart), QString::number(passiveStart + 99),
                     QString::number(m_sendLimit), QString::number(m_receiveLimit),
-                    QString::number(int(m_renaming)) });
+                    QString::number(int(m_renaming)), rights });
         else
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),

@@ -54,10 +54,13 @@ public:
     // not at all for this account).
     enum class ERenaming { Replaces, KeepsTarget, Refused };
     void SetRenaming(ERenaming renaming) { m_renaming = renaming; }
+    // Before Start: whether the account may make folders.
+    void SetFolderMaking(bool allowed) { m_makesFolders = allowed; }
     // Empty when it listens (or already did), else why it does not.
     QString Start();
     void Stop();
     quint16 Port() const { return m_port; }
+    qint64 Pid() const { return m_server.processId(); }
     QString Root() const { return m_root.path(); } // the server's "/"
     // What the server wrote about its sessions: one "RETR <path> completed=0|1 ..." line for
     // each download when it ends.
@@ -70,6 +73,7 @@ private:
     int m_sendLimit = 0;
     int m_receiveLimit = 0;
     ERenaming m_renaming = ERenaming::Replaces;
+    bool m_makesFolders = true;
 };
 
 // The system's sshd on a port of its own, with a system account made for this run (root only).

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <curl/curl.h>
+
+#include <atomic>
+
+// The order of the steps that put one photo on a server, apart from the transfers themselves,
+// so that it can be followed without a server. The rule it keeps: no refusal, abort or lost
+// connection removes the last whole copy of a photo on the server.
+namespace UploadSteps {
+
+// How much of the photo the last transfer sent out: none when it never began.
+enum class ESent { None, Some, Every };
+// What the server holds under a name.
+enum class ECopy { Whole, Partial, Unknown };
+
+// What the steps ask of the server. Names are within the photo's folder there.
+class CServer
+{
+public:
+    virtual ~CServer() = default;
+    // Sends the photo under `name` and, when `renameTo` is not empty, renames it to that once
+    // it is whole. An abort ends it.
+    virtual CURLcode Send(const QString &name, const QString &renameTo) = 0;
+    virtual ESent Sent() const = 0; // by the last Send
+    // Each on a connection of its own, within a time limit; an abort does not end them.
+    // Partial stands for less than the whole photo, or nothing.
+    virtual ECopy Holds(const QString &name) = 0;
+    virtual CURLcode Remove(const QString &name) = 0;
+    virtual CURLcode Rename(const QString &from, const QString &to) = 0;
+    // A temporary copy no longer needed, or a part of one: quickly, where the server allows.
+    virtual CURLcode RemoveLeftover(const QString &name) = 0;
+    // Whether the server still lets the upload in; an abort ends it.
+    virtual CURLcode LogIn() = 0;
+};
+
+enum class EResult {
+    Sent,
+    Failed, // this photo alone
+    Aborted,
+    Lost, // the server no longer answers or lets the upload in: nothing more can be sent
+};
+
+struct SPhoto
+{
+    QString name; // its own name
+    QString partName; // its name while it is sent
+    bool straight = false; // sent under its own name at once: the server does not rename
+    bool nameFitsUrl = true; // its own name can go into a URL for a straight send
+};
+
+struct SOutcome
+{
+    EResult result = EResult::Sent;
+    QString reason; // why it was not sent
+    // A copy left under the temporary name rather than removed while it may be the only
+    // whole one; `keptWhole` when it is whole for certain.
+    QString keptName;
+    bool keptWhole = false;
+    bool wentStraight = false; // sent under its own name after the server refused to rename
+
+    // The log line of a photo not sent, naming `path` and the copy kept in `serverFolder`;
+    // empty for an abort that left nothing to tell.
+    QString Line(const QString &path, const QString &serverFolder) const;
+};
+
+// Puts one photo on the server: under its temporary name, renamed once whole. A server whose
+// rename keeps an existing name has the old photo removed first; one that does not rename at
+// all gets the photo under its own name, and the whole temporary copy goes only after that.
+SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool> &abort);
+
+// A photo whose name the upload's commands cannot carry.
+SOutcome NameRefused();
+
+} // namespace UploadSteps
