@@ -40,7 +40,12 @@ bool CFilterResize::HasSample() const
 
 double CFilterResize::SampleAspect() const
 {
-    return HasSample() ? double(Sample().width) / double(Sample().height) : 1.0;
+    return HasSample() ? double(Sample().width) / double(Sample().height) : ownAspect;
+}
+
+void CFilterResize::TakeOwnAspect(double width, double height)
+{
+    ownAspect = width > 0 && height > 0 ? width / height : 1.0;
 }
 
 void CFilterResize::RestartIfReady(int ms)
@@ -112,6 +117,7 @@ void CFilterResize::Initialize()
     SetBounds(ESizeUnit::Pixels);
     form->spinWidth->setValue(RoundHalfUp(DefaultShare * double(Sample().width)));
     form->spinHeight->setValue(RoundHalfUp(DefaultShare * double(Sample().height)));
+    TakeOwnAspect(form->spinWidth->value(), form->spinHeight->value());
     updating = false;
     form->checkAspectRatio->setChecked(defaultKeepAspect);
     form->checkNoUpscale->setChecked(defaultNoUpscale);
@@ -151,6 +157,7 @@ void CFilterResize::Load(const SFilterRecord &settings, bool startPreview)
     SetBounds(unit);
     form->spinWidth->setValue(percents ? width : RoundHalfUp(width));
     form->spinHeight->setValue(percents ? height : RoundHalfUp(height));
+    TakeOwnAspect(form->spinWidth->value(), form->spinHeight->value());
     updating = false;
 
     form->comboResizeBy->setCurrentIndex(ToIndex(mode));
@@ -247,6 +254,8 @@ void CFilterResize::on_checkAspectRatio_clicked(bool checked)
     Q_UNUSED(checked)
     updating = true;
     const double width = form->spinWidth->value();
+    if (!HasSample())
+        TakeOwnAspect(width, form->spinHeight->value());
     form->spinHeight->setValue(
         shownUnit == ESizeUnit::Pixels ? RoundHalfUp(width / SampleAspect()) : width);
     updating = false;

@@ -47,7 +47,10 @@ private:
     void Couple(double value, QDoubleSpinBox *other, double ratio);
     void RestartIfReady(int ms);
     bool HasSample() const;
-    double SampleAspect() const; // width / height; 1.0 without a readable sample
+    // width / height of the sample; without a readable one, the ratio the page's own sides
+    // hold (a 0 x 0 photo has none to keep).
+    double SampleAspect() const;
+    void TakeOwnAspect(double width, double height);
 
     std::unique_ptr<Ui::CFilterResize> form;
     const EMode defaultMode = EMode::WidthHeight;
@@ -59,4 +62,5 @@ private:
     EMode shownMode = EMode::WidthHeight;
     bool bothFixed = false; // "Fixed Width & Height": the sides are independent
     bool controlsReady = true; // false inside the reload after a drag: no preview restarts
+    double ownAspect = 1.0; // the sides' ratio as loaded or as coupled again, without a sample
 };

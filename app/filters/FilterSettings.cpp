@@ -222,9 +222,10 @@ int CFilterSettings::exec()
 
 void CFilterSettings::accept()
 {
-    // A page fitted to a photo still being read would save values fitted to no photo: OK
-    // waits for the photo's answer, while Cancel and the close button still act at once.
-    if (page && !sampleRead) {
+    // A page fitted to a photo still being read would save values fitted to no photo: OK on
+    // such a page waits for the photo's answer; other pages, Cancel and the close button act
+    // at once.
+    if (page && page->UsesSample() && !sampleRead) {
         acceptWhenRead = true;
         setCursor(Qt::BusyCursor);
         return;
@@ -236,6 +237,9 @@ void CFilterSettings::accept()
 
 void CFilterSettings::reject()
 {
+    // An OK still waiting for the photo is dropped with the dialog.
+    acceptWhenRead = false;
+    unsetCursor();
     // Pending renders are dropped, not finished for a dialog that is going away.
     form->scrollFilter->CancelRender();
     form->scrollOriginal->CancelRender();

@@ -74,6 +74,8 @@ private slots:
     void sampleResolutionPerCentimetreReadsPerInch();
     void sampleReadLateFitsAnUntouchedPageOnly_data();
     void sampleReadLateFitsAnUntouchedPageOnly();
+    void escapeDropsAnOkWaitingForThePhoto();
+    void untouchedPageKeepsItsSidesWithoutAPhoto();
 
 private:
     std::unique_ptr<CFilterSettings> Open(const SFilterRecord &record, const QString &sample);
@@ -349,6 +351,45 @@ void TestFilterSettings::sampleReadLateFitsAnUntouchedPageOnly()
     QTRY_COMPARE(dialog.History().Count(), states);
     QVERIFY(hold.WindowThreadReads().isEmpty());
     dialog.reject();
+}
+
+// OK on a page fitted to a photo still being read waits for it; Escape then closes with
+// nothing accepted, also once the photo answers.
+void TestFilterSettings::escapeDropsAnOkWaitingForThePhoto()
+{
+    CReadHold hold;
+    hold.Hold(photo);
+    CFilterSettings dialog;
+    dialog.record.id = FilterId::Resize;
+    dialog.samplePhoto.pathName = photo;
+    QVERIFY(dialog.Prepare());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    hold.Release();
+    QTRY_VERIFY(dialog.SampleRead());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+// A stored Resize accepted untouched with Return in its width box, its photo unreadable,
+// keeps the height it had.
+void TestFilterSettings::untouchedPageKeepsItsSidesWithoutAPhoto()
+{
+    const QString text = root.filePath(QStringLiteral("text.jpg"));
+    QVERIFY(TestPhotos::WriteBytes(text, "no photo"));
+    SFilterRecord resize;
+    resize.id = FilterId::Resize;
+    resize.numberCount = ResizeSlot::NumberCount;
+    resize.numbers[ResizeSlot::Width] = 1120;
+    resize.numbers[ResizeSlot::Height] = 840;
+    resize.numbers[ResizeSlot::KeepAspect] = 1;
+    auto dialog = Open(resize, text);
+    QVERIFY(dialog);
+    QTest::keyClick(Child(dialog.get(), "spinWidth"), Qt::Key_Return);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog->record.numbers[ResizeSlot::Height], 840.0);
 }
 
 QUENDRASIL_TEST_MAIN_WITH(TestFilterSettings, QApplication, InitializeImageEngine)

@@ -272,7 +272,18 @@ void TestHeldReads::heldPhotoLeavesTheWindowFree()
         QVERIFY2(free(), qPrintable(why()));
 
         if (!postScript) {
-            // Accepted before the photo answers, the page waits and saves values fitted to it.
+            // A page that does not fit itself to the photo closes at once; one that does waits
+            // for the photo's answer and saves values fitted to it.
+            user.dialogSteps <<
+                [](QDialog *picker) { PickFilter(picker, QStringLiteral("Rotate")); };
+            user.dialogSteps << [](QDialog *settings) {
+                QTest::keyClick(settings, Qt::Key_Return);
+                QVERIFY(!settings->isVisible());
+            };
+            auto *add
+                = window->Panel2()->findChild<QPushButton *>(QStringLiteral("buttonAddFilter"));
+            QTest::mouseClick(add, Qt::LeftButton);
+            QTRY_VERIFY(user.dialogSteps.isEmpty());
             user.dialogSteps <<
                 [](QDialog *picker) { PickFilter(picker, QStringLiteral("Resize")); };
             user.dialogSteps << [this](QDialog *settings) {
@@ -280,11 +291,9 @@ void TestHeldReads::heldPhotoLeavesTheWindowFree()
                 QVERIFY(settings->isVisible());
                 hold.Release();
             };
-            QTest::mouseClick(
-                window->Panel2()->findChild<QPushButton *>(QStringLiteral("buttonAddFilter")),
-                Qt::LeftButton);
+            QTest::mouseClick(add, Qt::LeftButton);
             QTRY_VERIFY(user.dialogSteps.isEmpty());
-            const SFilterRecord resize = CListFilters::instance()->Filters().value(0);
+            const SFilterRecord resize = CListFilters::instance()->Filters().value(1);
             QCOMPARE(QSizeF(resize.numbers[ResizeSlot::Width], resize.numbers[ResizeSlot::Height]),
                 QSizeF(448, 336));
             QTRY_VERIFY2(name->text().contains(QStringLiteral("Feb-03-2001")),
