@@ -107,15 +107,15 @@ private:
 // a multi-page output document, the photo's metadata and the colour facts of its source.
 // One thread uses a manager at a time; copies share image data until one side changes it.
 //
-// Every read refuses files whose extension names no readable format of the catalogue, and
-// decodes with the coder that format names (a PNG named .jpg does not load), so the bytes of a
-// file never choose the decoder. A ping precedes every decode and refuses decompression bombs
-// (MaximumFramePixels, MaximumFrameCount, MaximumTotalPixels). Names ImageMagick would
-// interpret ("%", "[", "]", "@", a leading "~") are read through memory. ImageMagick warnings
-// never cut a read short (metadata and colour are always settled), except a JPEG whose data
-// end early, which is a truncated file and fails. Decoded images are sRGB (or grey) with plain
-// pixels. Writes go to a temporary file in the target folder that replaces the target only
-// after a complete, non-empty write.
+// Every read refuses files whose extension names no readable format of the catalogue, and decodes
+// with the coder that format names (a PNG named .jpg does not load), so the bytes of a file never
+// choose the decoder. A ping (for PostScript, the page size the document states) precedes every
+// decode and refuses decompression bombs (MaximumFramePixels, MaximumFrameCount,
+// MaximumTotalPixels). Names ImageMagick would interpret ("%", "[", "]", "@", a leading "~") are
+// read through memory. ImageMagick warnings never cut a read short (metadata and colour are always
+// settled), except a JPEG whose data end early, which is a truncated file and fails. Decoded images
+// are sRGB (or grey) with plain pixels. Writes go to a temporary file in the target folder that
+// replaces the target only after a complete, non-empty write.
 class CImageManager
 {
 public:

@@ -605,6 +605,13 @@ void TestImageReading::postScriptDocuments_data()
                                         "1 0 0 setrgbcolor 0 0 300 100 rectfill showpage\n"
                                         "0 0 1 setrgbcolor 0 0 300 100 rectfill showpage\n")
                                  << QSize(300, 100) << 2 << QPoint(150, 50);
+    // Ending at "showpage" itself: the section grown by the mend must be read whole.
+    const QByteArray dosBox
+        = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 200\n" + redBox.chopped(1);
+    QTest::newRow("dos eps, box on the second line")
+        << "dos2.eps" << Ept(dosBox) << QSize(300, 200) << 1 << QPoint(100, 100);
+    QTest::newRow("ept, box on the second line")
+        << "dos2.ept" << Ept(dosBox) << QSize(300, 200) << 1 << QPoint(100, 100);
 }
 
 // PostScript reads at 72 dpi in the size its bounding box gives, whatever line the box is on.
@@ -654,6 +661,10 @@ void TestImageReading::documentPingSize_data()
     QTest::newRow("eps of 1 pt") << "point.eps" << point;
     QTest::newRow("ept stating 100 dpi") << "dpi.ept" << Ept(stated);
     QTest::newRow("ept of 1 pt") << "point.ept" << Ept(point);
+    QTest::newRow("ept stating 36 dpi")
+        << "dpi36.ept" << Ept(QByteArray(stated).replace("0064", "0024"));
+    QTest::newRow("ept of 500 x 500 pt")
+        << "large.ept" << Ept("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 500 500\nshowpage\n");
 }
 
 // The size a filter page shows for a document is the size its full read gives.
@@ -710,6 +721,16 @@ void TestImageReading::badFiles_data()
     QTest::newRow("unknown extension") << "photo.xyz" << jpegBytes << "Unknown photo file type";
     QTest::newRow("no extension") << "photo" << jpegBytes << "Unknown photo file type";
     QTest::newRow("format this build lacks") << "photo.jxl" << jpegBytes << "cannot be read";
+    // Drawing these fails at once: only a refusal before drawing gives the page's size.
+    const QByteArray huge = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 16000 16000\nfail\n";
+    const QString hugeReason = "too large to open safely (16000 x 16000 pixels)";
+    QTest::newRow("eps of 16000 x 16000 pt") << "huge.eps" << huge << hugeReason;
+    QTest::newRow("ept of 16000 x 16000 pt") << "huge.ept" << Ept(huge) << hugeReason;
+    QTest::newRow("ps with its box at the end")
+        << "atend.ps"
+        << QByteArray("%!PS-Adobe-3.0\n%%BoundingBox: (atend)\nfail\n%%Trailer\n"
+                      "%%BoundingBox: 0 0 20000 15000\n")
+        << "too large to open safely (20000 x 15000 pixels)";
 }
 
 void TestImageReading::badFiles()
