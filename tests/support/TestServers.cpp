@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -41,13 +40,14 @@ void EndProcess(QProcess &process)
     }
 }
 
-// Waits until the server listens; false when it ended first.
+// Waits until the server listens; false when it ended first. Without an event loop QProcess
+// sees a process end only inside its waits: waitForFinished is the pause.
 bool WaitUntilListening(QProcess &process, quint16 port)
 {
     while (!LoopbackPortAnswers(port)) {
         if (process.state() == QProcess::NotRunning)
             return false;
-        QThread::msleep(50);
+        process.waitForFinished(50);
     }
     return true;
 }
@@ -208,7 +208,7 @@ QString CTestFtpServer::Start()
         // The port may answer for someone else: the server names itself once it listens.
         const QByteArray listening = "pid=" + QByteArray::number(m_server.processId()) + " <<<";
         while (m_server.state() != QProcess::NotRunning && !Log().contains(listening))
-            QThread::msleep(50);
+            m_server.waitForFinished(50);
         if (m_server.state() != QProcess::NotRunning)
             return QString();
     }
