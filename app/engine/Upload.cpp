@@ -426,8 +426,7 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         const QString serverFolder
             = folderPath + relative.left(relative.lastIndexOf(QLatin1Char('/')) + 1);
         UploadSteps::SPhoto photo;
-        photo.name = folderPath + relative;
-        photo.name.remove(0, serverFolder.size());
+        photo.name = relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
         photo.partName = PartName(runTag, ++partCount);
         photo.straight = straight;
         photo.nameFitsUrl = CanName(folderPath + relative, sftp, true);
@@ -480,9 +479,8 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         }
         if (outcome.result == UploadSteps::EResult::Lost) {
             // Every photo left is named too: the log tells exactly what is not on the server.
-            UploadSteps::SOutcome unsent;
-            unsent.result = outcome.result;
-            unsent.reason = outcome.reason;
+            UploadSteps::SOutcome unsent = outcome;
+            unsent.keptName.clear();
             for (qsizetype rest = index + 1; rest < files.size(); ++rest)
                 AppendLine(m_log, unsent.Line(PrintablePath(files.at(rest)), QString()));
             break;
