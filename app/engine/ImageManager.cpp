@@ -7,18 +7,16 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
-#include <QtEndian>
 
 #include "ColorProfiles.h"
 #include "FormatsEnum.h"
 #include "ImageEngineSetup.h"
+#include "PostScriptHeader.h"
 #include "RawDecoder.h"
 #include "Trace.h"
 #include "platform/PlainFile.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -199,227 +197,6 @@ QByteArray JpegSizeDefine(const QSize &box, size_t columns, size_t rows)
     return QByteArray::number(box.width()) + 'x' + QByteArray::number(box.height());
 }
 
-// A DOS EPS file starts with a binary header: C5 D0 D3 C6, then the offset and length of its
-// PostScript section, of a WMF and of a TIFF preview (32-bit little-endian numbers) and a
-// 16-bit checksum.
-constexpr qsizetype DosEpsHeaderSize = 30;
-enum EDosEpsField { PostScriptOffset, PostScriptLength, WmfOffset, WmfLength, TiffOffset };
-
-bool IsDosEps(const QByteArray &start)
-{
-    return start.size() >= DosEpsHeaderSize && start.startsWith("\xC5\xD0\xD3\xC6");
-}
-
-quint32 DosEpsValue(const QByteArray &header, EDosEpsField field)
-{
-    return qFromLittleEndian<quint32>(header.constData() + 4 + 4 * field);
-}
-
-void SetDosEpsValue(QByteArray &header, EDosEpsField field, quint32 value)
-{
-    qToLittleEndian(value, header.data() + 4 + 4 * field);
-}
-
-// ImageMagick 6.9's PostScript reader takes the line break that ends a "%!PS-Adobe-..." line
-// as part of the version it reads there, so a comment on the very next line, usually the
-// bounding box, goes unseen and the document is drawn on a letter page. A second line break
-// there lets it see the comment and changes nothing Ghostscript draws. The position of the
-// line break to double, or -1 when the document's start needs no help. In a DOS EPS the
-// PostScript starts at its section.
-qsizetype HeaderLineBreakToDouble(const QString &path)
-{
-    QFile file;
-    if (!Platform::OpenPlainFile(path, file))
-        return -1;
-    QByteArray start = file.read(1024);
-    qint64 offset = 0;
-    if (IsDosEps(start)) {
-        offset = DosEpsValue(start, PostScriptOffset);
-        const qint64 length = DosEpsValue(start, PostScriptLength);
-        // A section beyond the file is the reader's to refuse.
-        if (offset + length > file.size() || !file.seek(offset))
-            return -1;
-        start = file.read(qMin<qint64>(1024, length));
-    }
-    if (!start.startsWith("%!PS-"))
-        return -1;
-    const auto lineEnd = std::find_if(start.cbegin(), start.cend(),
-        [](char character) { return character == '\n' || character == '\r'; });
-    const qsizetype end = lineEnd - start.cbegin();
-    // After "\r\n" the "\n" starts the next line: nothing to mend.
-    if (end + 1 >= start.size() || start.at(end + 1) != '%')
-        return -1;
-    return offset + end;
-}
-
-// Doubles the line break at `position` of a whole file; a DOS EPS header is fixed up for its
-// longer PostScript section (and says it has no checksum), so Ghostscript still finds it all.
-void DoubleLineBreak(QByteArray &data, qsizetype position)
-{
-    data.insert(position, data.at(position));
-    if (!IsDosEps(data))
-        return;
-    SetDosEpsValue(data, PostScriptLength, DosEpsValue(data, PostScriptLength) + 1);
-    for (const EDosEpsField field : { WmfOffset, TiffOffset }) {
-        if (DosEpsValue(data, field) > quint64(position))
-            SetDosEpsValue(data, field, DosEpsValue(data, field) + 1);
-    }
-    data[DosEpsHeaderSize - 2] = data[DosEpsHeaderSize - 1] = '\xFF';
-}
-
-// Reads a device in blocks, keeping the bytes ahead of the current one that a comment needs.
-class CBlockReader
-{
-public:
-    CBlockReader(QIODevice &device, qint64 length)
-        : m_device(device)
-        , m_left(length)
-    {
-    }
-    // The next byte, or -1 at the end.
-    int Next()
-    {
-        const int byte = Peek();
-        m_position += byte >= 0 ? 1 : 0;
-        return byte;
-    }
-    int Peek() { return Ahead(1).isEmpty() ? -1 : uchar(m_block.at(m_position)); }
-    // Up to `count` bytes from the current one on, fewer at the end.
-    QByteArrayView Ahead(qsizetype count)
-    {
-        while (m_block.size() - m_position < count && m_left > 0) {
-            m_block.remove(0, m_position);
-            m_position = 0;
-            const QByteArray read = m_device.read(qMin<qint64>(m_left, 64 * 1024));
-            if (read.isEmpty())
-                m_left = 0;
-            m_left -= read.size();
-            m_block += read;
-        }
-        return QByteArrayView(m_block)
-            .sliced(m_position)
-            .first(qMin(count, m_block.size() - m_position));
-    }
-
-private:
-    QIODevice &m_device;
-    qint64 m_left;
-    QByteArray m_block;
-    qsizetype m_position = 0;
-};
-
-bool StartsWithAnyCase(QByteArrayView text, QByteArrayView start)
-{
-    return text.size() >= start.size()
-        && text.first(start.size()).compare(start, Qt::CaseInsensitive) == 0;
-}
-
-// The page size, in points, that ImageMagick 6.9's PostScript reader gives Ghostscript for a
-// document, as found by trying it out: 0 x 0 when it draws a letter page. It heeds only the
-// first "%" of a line and takes the character after it whatever it is ("%%", "%!" or "%B"
-// open a comment). Of the box comments with four numbers (which may run on over line breaks),
-// %%HiResBoundingBox wins over %%BoundingBox, and that over %%PageBoundingBox, %%DocumentMedia
-// and %%PageMedia, whatever their sizes; a later box of the same rank wins only when larger
-// both ways. A box "(atend)" is no four numbers: the trailer's counts. All from
-// "%%BeginDocument:" on is passed over, up to an "%%EndDocument:" with the colon that
-// documents leave out.
-QSizeF StatedPageSize(QIODevice &device, qint64 length)
-{
-    constexpr qsizetype CommentLength = 1024;
-    const std::pair<QByteArrayView, int> boxComments[]
-        = { { "HiResBoundingBox:", 3 }, { "BoundingBox:", 2 }, { "PageBoundingBox:", 1 },
-              { "DocumentMedia:", 1 }, { "PageMedia:", 1 } };
-    CBlockReader reader(device, length);
-    QSizeF page(0, 0);
-    int pageRank = 0;
-    bool lineStart = true;
-    bool versionRead = false;
-    bool embedded = false;
-    for (int byte = reader.Next(); byte >= 0; byte = reader.Next()) {
-        if (byte == '\n' || byte == '\r')
-            lineStart = true;
-        if (byte != '%' || !lineStart)
-            continue;
-        lineStart = false;
-        const int second = reader.Peek();
-        if (second != 'B' && (reader.Next() < 0 || (second != '%' && second != '!')))
-            continue;
-        QByteArrayView comment = reader.Ahead(CommentLength);
-        if (StartsWithAnyCase(comment, "BeginDocument:"))
-            embedded = true;
-        if (StartsWithAnyCase(comment, "EndDocument:"))
-            embedded = false;
-        if (embedded)
-            continue;
-        // The version is read up to the line end, which goes with it.
-        if (!versionRead && StartsWithAnyCase(comment, "PS-")) {
-            versionRead = true;
-            for (int character = reader.Next();
-                 character >= 0 && character != '\n' && character != '\r';
-                 character = reader.Next()) { }
-            comment = reader.Ahead(CommentLength);
-        }
-        for (const auto &[name, rank] : boxComments) {
-            if (!comment.startsWith(name) || rank < pageRank)
-                continue;
-            // As sscanf's "%lf" reads them, in the locale ImageMagick reads them in.
-            const QByteArray numbers = comment.sliced(name.size()).toByteArray();
-            const char *cursor = numbers.constData();
-            double box[4] = {};
-            int count = 0;
-            for (char *end = nullptr; count < 4; ++count, cursor = end) {
-                box[count] = std::strtod(cursor, &end);
-                if (end == cursor)
-                    break;
-            }
-            const QSizeF size(box[2] - box[0], box[3] - box[1]);
-            if (count < 4
-                || (rank == pageRank
-                    && (std::fabs(size.width()) <= std::fabs(page.width())
-                        || std::fabs(size.height()) <= std::fabs(page.height()))))
-                continue;
-            page = size;
-            pageRank = rank;
-        }
-    }
-    return page;
-}
-
-// The pixels of the page ImageMagick's PostScript reader draws for a document at
-// DocumentDensity, from its stated size; 0 x 0 when that is a letter page or not to be known.
-// `data` holds the file when it is read through memory; else the file is read from disk. Only
-// the PostScript section of a DOS EPS counts for its own reader (`dosEpsReader`); the
-// PostScript reader looks at the whole file.
-QSizeF StatedPagePixels(const QString &path, const QByteArray &data, bool dosEpsReader)
-{
-    QFile file;
-    QBuffer buffer;
-    buffer.setData(data);
-    QIODevice *device = &buffer;
-    if (data.isEmpty()) {
-        if (!Platform::OpenPlainFile(path, file))
-            return QSizeF(0, 0);
-        device = &file;
-    } else {
-        buffer.open(QIODevice::ReadOnly);
-    }
-    qint64 length = device->size();
-    if (dosEpsReader) {
-        const QByteArray header = device->read(DosEpsHeaderSize);
-        if (!IsDosEps(header) || !device->seek(DosEpsValue(header, PostScriptOffset)))
-            return QSizeF(0, 0);
-        length = DosEpsValue(header, PostScriptLength);
-    }
-    const QSizeF points = StatedPageSize(*device, length);
-    constexpr double PointsPerInch = 72.0;
-    const double columns = std::ceil(points.width() * DocumentDensity / PointsPerInch - 0.5);
-    const double rows = std::ceil(points.height() * DocumentDensity / PointsPerInch - 0.5);
-    // A page of no pixels, or of pixels beyond counting, fails in Ghostscript.
-    if (!std::isfinite(columns) || !std::isfinite(rows) || columns < 1 || rows < 1)
-        return QSizeF(0, 0);
-    return QSizeF(columns, rows);
-}
-
 QString TooLargeText(double columns, double rows)
 {
     return QStringLiteral("The photo is too large to open safely (%1 x %2 pixels)")
@@ -573,41 +350,55 @@ CImageManager::SDecodeResult CImageManager::Decode(const QString &sourcePath, ED
     // resolution the file states (a Photoshop resolution block) rather than the density, and
     // loses a page of a point drawn at half of it.
     const bool halfDensity = mode == EDecode::PingFirstFrame && needsGhostscript && !postScript;
-    const qsizetype headerLineBreak = postScript ? HeaderLineBreakToDouble(sourcePath) : -1;
 
     // ImageMagick keeps file names in 4096-byte buffers; longer ones go through memory too.
-    const bool fromMemory = NeedsMemoryRoad(sourcePath)
-        || QFile::encodeName(sourcePath).size() + coder.size() + 2 >= MagickPathExtent
-        || headerLineBreak >= 0;
+    const bool nameThroughMemory = NeedsMemoryRoad(sourcePath)
+        || QFile::encodeName(sourcePath).size() + coder.size() + 2 >= MagickPathExtent;
+    // One open serves the look at a document's start, the read through memory and the stated
+    // page size. The file may have been swapped for a pipe since it was looked at.
+    QFile file;
+    QString openError;
+    const bool opened = (nameThroughMemory || postScript)
+        && Platform::OpenPlainFile(sourcePath, file, &openError);
+    // A document whose start needs its line break doubled goes through memory.
+    const bool fromMemory = nameThroughMemory
+        || (opened && postScript && PostScriptHeader::LineBreakToDouble(file) >= 0);
     QByteArray data;
     if (fromMemory) {
-        QFile file;
         if (info.size() > MaximumMemoryReadSize) {
             result.error = QStringLiteral("The file is too large");
             return result;
         }
-        // The file may have been swapped for a pipe since it was looked at.
-        if (!Platform::OpenPlainFile(sourcePath, file, &result.error))
+        if (!opened) {
+            result.error = openError;
             return result;
-        data = file.readAll();
+        }
+        if (file.seek(0))
+            data = file.readAll();
         if (data.isEmpty()) {
             result.error = file.errorString();
             return result;
         }
     }
 
-    if (headerLineBreak >= 0)
-        DoubleLineBreak(data, headerLineBreak);
     // Ghostscript draws a PostScript page whole before its size is known: one over the
     // ceilings is refused from the size the document states (the check after the drawing
     // stays for what this misses).
-    if (postScript) {
-        const QSizeF page = StatedPagePixels(sourcePath, data, module == "EPT");
+    if (postScript && opened) {
+        // The mend finds its place in the bytes read: a file rewritten since its start was
+        // looked at is read as it now is.
+        if (fromMemory)
+            PostScriptHeader::DoubleLineBreak(data);
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        const QSizeF page = PostScriptHeader::StatedPagePixels(
+            fromMemory ? static_cast<QIODevice &>(buffer) : file, module == "EPT", DocumentDensity);
         if (page.width() * page.height() > double(MaximumFramePixels)) {
             result.error = TooLargeText(page.width(), page.height());
             return result;
         }
     }
+    file.close();
 
     const bool allFrames = mode == EDecode::AllFrames || mode == EDecode::PingAllFrames;
     const bool pingOnly = mode == EDecode::PingFirstFrame || mode == EDecode::PingAllFrames;
