@@ -39,9 +39,6 @@ void AppendLine(QString &log, const QString &line)
 // Tags of runs: six letters or digits (36 to the sixth), so that runs into one folder never meet.
 constexpr quint32 RunTagCount = 2176782336u;
 
-// A command on a connection of its own (logging in, a rename, the removal of an old photo)
-// ends after this long at most.
-constexpr long CommandTimeoutSeconds = 30;
 // The removal of a temporary copy no longer needed waits this long at most.
 constexpr long RemovalTimeoutSeconds = 5;
 
@@ -111,36 +108,8 @@ void SetLogin(CURL *curl, const SLogin &login)
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, login.stallSeconds);
 }
 
-// Runs `commands` (none: only logs in) on a connection of its own that ends within `timeout`
-// seconds, and at `abort` when given. FTP runs them in the folder of the URL, SFTP before it,
-// with whole paths.
-// With `size`, the URL names a file and its size comes back (-1 when the server gives none).
-CURLcode RunCommands(const QByteArray &folderUrl, const SLogin &login,
-    const QList<QByteArray> &commands, long timeout, std::atomic<bool> *abort = nullptr,
-    curl_off_t *size = nullptr)
-{
-    const CommandList list = MakeCommandList(commands);
-    if (!commands.isEmpty() && !list)
-        return CURLE_OUT_OF_MEMORY;
-    CURL *curl = NewCurlHandle();
-    if (!curl)
-        return CURLE_FAILED_INIT;
-    curl_easy_setopt(curl, CURLOPT_URL, folderUrl.constData());
-    SetLogin(curl, login);
-    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
-    curl_easy_setopt(curl, login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, list.get());
-    if (abort)
-        HeedAbort(curl, abort);
-    const CURLcode result = curl_easy_perform(curl);
-    if (size)
-        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, size);
-    curl_easy_cleanup(curl);
-    return result;
-}
-
-// The server of an upload through libcurl: one connection for the transfers, the other
-// commands on connections of their own.
+// The server of an upload through libcurl: one connection for the transfers and the commands
+// between them, as long as it lives.
 class CCurlServer final : public UploadSteps::CServer
 {
 public:
@@ -156,7 +125,7 @@ public:
     // The photo to send next, open, and its folder on the server (ending in "/").
     void SetPhoto(QFile *file, qint64 size, const QString &folder)
     {
-        m_file = file;
+        m_source.file = file;
         m_size = size;
         m_folder = folder;
     }
@@ -171,16 +140,20 @@ public:
             renameTo.isEmpty() ? QList<QByteArray>() : RenameCommands(name, renameTo));
         if (!renameTo.isEmpty() && !rename)
             return CURLE_OUT_OF_MEMORY;
-        const QByteArray url = FolderUrl() + PercentEncodedPath(name).toUtf8();
+        const QByteArray url = FileUrl(name);
         LogMessage(UploadTag, QStringLiteral("uploadUrl: ") + QString::fromUtf8(url));
-        m_file->seek(0);
+        m_source.file->seek(0);
+        m_source.failed = false;
         curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_READDATA, m_file);
+        curl_easy_setopt(curl, CURLOPT_READDATA, &m_source);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(m_size));
         // libcurl sends these only after a transfer that succeeded.
         curl_easy_setopt(curl, CURLOPT_POSTQUOTE, rename.get());
-        const CURLcode code = curl_easy_perform(curl);
+        CURLcode code = curl_easy_perform(curl);
         curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+        // The read callback can only abort: a photo that cannot be read is no abort of the user.
+        if (code == CURLE_ABORTED_BY_CALLBACK && m_source.failed)
+            code = CURLE_READ_ERROR;
         curl_off_t transferStart = 0;
         curl_off_t sentBytes = 0;
         curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
@@ -188,8 +161,8 @@ public:
         if (transferStart > 0)
             m_sent = sentBytes >= m_size ? UploadSteps::ESent::Every : UploadSteps::ESent::Some;
         // After a failed MKD libcurl still takes its connection for one inside the folder:
-        // the next transfer starts on a fresh one.
-        if (code != CURLE_OK)
+        // the next transfer starts on a fresh one. A refused rename is no failed transfer.
+        if (code != CURLE_OK && code != CURLE_QUOTE_ERROR)
             Drop();
         return code;
     }
@@ -197,23 +170,21 @@ public:
     UploadSteps::ECopy Holds(const QString &name) override
     {
         curl_off_t size = -1;
-        const CURLcode result = RunCommands(FolderUrl() + PercentEncodedPath(name).toUtf8(),
-            m_login, {}, CommandTimeoutSeconds, nullptr, &size);
+        const CURLcode result = Command(FileUrl(name), {}, false, 0, &size);
         LogMessage(UploadTag,
             QStringLiteral("Size of %1: %2 (%3)")
                 .arg(PrintablePath(m_folder + name), QString::number(size),
                     QString::fromUtf8(curl_easy_strerror(result))));
         if (result == CURLE_REMOTE_FILE_NOT_FOUND)
-            return UploadSteps::ECopy::Partial;
+            return UploadSteps::ECopy::Absent;
         if (result != CURLE_OK || size < 0)
             return UploadSteps::ECopy::Unknown;
-        return size == m_size ? UploadSteps::ECopy::Whole : UploadSteps::ECopy::Partial;
+        return size == m_size ? UploadSteps::ECopy::Whole : UploadSteps::ECopy::Other;
     }
 
     CURLcode Remove(const QString &name) override
     {
-        return Run(QStringLiteral("Removing %1: %2"), { RemoveCommand(name) }, name,
-            CommandTimeoutSeconds);
+        return Run(QStringLiteral("Removing %1: %2"), { RemoveCommand(name) }, name, 0);
     }
     CURLcode RemoveLeftover(const QString &name) override
     {
@@ -222,14 +193,13 @@ public:
     }
     CURLcode Rename(const QString &from, const QString &to) override
     {
-        return Run(QStringLiteral("Renaming to %1: %2"), RenameCommands(from, to), to,
-            CommandTimeoutSeconds);
+        return Run(QStringLiteral("Renaming to %1: %2"), RenameCommands(from, to), to, 0);
     }
     CURLcode LogIn() override
     {
         const QByteArray root
             = CUpload::BuildUrl(m_login.host, QStringLiteral("/"), m_login.sftp, true).toUtf8();
-        const CURLcode result = RunCommands(root, m_login, {}, CommandTimeoutSeconds, m_abort);
+        const CURLcode result = Command(root, {}, true);
         LogMessage(UploadTag,
             QStringLiteral("Logging in again: %1")
                 .arg(QString::fromUtf8(curl_easy_strerror(result))));
@@ -261,6 +231,10 @@ private:
     {
         return CUpload::BuildUrl(m_login.host, m_folder, m_login.sftp, true).toUtf8();
     }
+    QByteArray FileUrl(const QString &name) const
+    {
+        return FolderUrl() + PercentEncodedPath(name).toUtf8();
+    }
     // FTP names files in the folder of the URL; SFTP needs whole paths.
     QByteArray RemoveCommand(const QString &name) const
     {
@@ -273,11 +247,45 @@ private:
         return { "rename " + QuotedSftpPath(m_folder + from) + ' '
             + QuotedSftpPath(m_folder + to) };
     }
+    // Runs `commands` (none: only looks at `url`) on the transfers' connection, or a new one
+    // once that has ended, within `timeout` seconds when not 0. FTP runs them in the folder of
+    // the URL, SFTP before it, with whole paths. A refusal, or a file not there, keeps the
+    // connection; any other failure ends it. With `size`, the URL names a file and its size
+    // comes back (-1 when the server gives none).
+    CURLcode Command(const QByteArray &url, const QList<QByteArray> &commands, bool heedAbort,
+        long timeout = 0, curl_off_t *size = nullptr)
+    {
+        const CommandList list = MakeCommandList(commands);
+        if (!commands.isEmpty() && !list)
+            return CURLE_OUT_OF_MEMORY;
+        CURL *curl = Handle();
+        if (!curl)
+            return CURLE_FAILED_INIT;
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
+        curl_easy_setopt(curl, m_login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, list.get());
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, heedAbort ? 0L : 1L);
+        const CURLcode result = curl_easy_perform(curl);
+        if (size)
+            curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, size);
+        // Back to transfers: NOBODY first, as clearing it also clears the upload.
+        curl_easy_setopt(curl, m_login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, nullptr);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 0L);
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        if (result != CURLE_OK && result != CURLE_QUOTE_ERROR
+            && result != CURLE_REMOTE_FILE_NOT_FOUND)
+            Drop();
+        return result;
+    }
     // The abort flag does not end these: they finish what an abort would leave half done.
     CURLcode Run(const QString &what, const QList<QByteArray> &commands, const QString &name,
         long timeout)
     {
-        const CURLcode result = RunCommands(FolderUrl(), m_login, commands, timeout);
+        const CURLcode result = Command(FolderUrl(), commands, false, timeout);
         LogMessage(UploadTag,
             what.arg(PrintablePath(m_folder + name),
                 QString::fromUtf8(curl_easy_strerror(result))));
@@ -286,7 +294,7 @@ private:
 
     SLogin m_login;
     std::atomic<bool> *m_abort;
-    QFile *m_file = nullptr;
+    CUpload::SReadSource m_source;
     qint64 m_size = 0;
     QString m_folder;
     CURL *m_curl = nullptr;
@@ -324,11 +332,14 @@ QString CUpload::BuildUrl(const QString &host, const QString &path, bool sftp, b
     return scheme + host + (encode ? PercentEncodedPath(path) : path);
 }
 
-size_t CUpload::ReadCallback(char *buffer, size_t size, size_t items, void *stream)
+size_t CUpload::ReadCallback(char *buffer, size_t size, size_t items, void *source)
 {
-    auto *file = static_cast<QFile *>(stream);
-    const qint64 read = file->read(buffer, static_cast<qint64>(size * items));
-    return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+    auto *photo = static_cast<SReadSource *>(source);
+    const qint64 read = photo->file->read(buffer, static_cast<qint64>(size * items));
+    if (read >= 0)
+        return static_cast<size_t>(read);
+    photo->failed = true;
+    return CURL_READFUNC_ABORT;
 }
 
 QString CUpload::PartName(const QString &runTag, int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -48,8 +49,11 @@ public:
     // the server already holds is replaced. No refusal, abort or lost connection removes the
     // last whole copy of a photo there: one left under its temporary name is named in the
     // log. On a server that does not rename, files are sent straight under their own names (a
-    // log line says so once). A path the commands cannot carry (see CanName) is not sent. A
-    // fault of one file fails it alone; when the server is lost, every file not sent is named.
+    // log line says so once); one whose name holds a file goes under its temporary name first
+    // all the same. A path the commands cannot carry (see CanName) is not sent. A fault of one
+    // file (one that cannot be read included) fails it alone; only a server that no longer lets
+    // the upload in ends it, and then every file not sent is named. Replacing a file costs no
+    // login of its own: the commands run on the transfers' connection while it lives.
     void UploadFTP(const QString &host, const QString &user, const QString &password, int port,
                    const QStringList &files, const QString &folder, bool sftp);
     // "Success", libcurl's text for the error, or empty when no session could be started.
@@ -71,7 +75,7 @@ public:
     // Written by the GUI thread, read by the upload, e-mail or connection test thread.
     void SetAbort(bool abort) { m_abort.store(abort); }
     // A connection, transfer or command of an upload during which nothing moves this long
-    // fails as a lost connection.
+    // fails; the upload then goes on only where the server still lets it in.
     void SetStallLimit(int seconds) { m_stallSeconds = seconds; }
 
     // The folder with a "/" at its start and its end, as URLs and the job keep it.
@@ -79,7 +83,13 @@ public:
     // The URL of a folder, each path segment percent-encoded; host is taken as given.
     static QString BuildUrl(const QString &host, const QString &path, bool sftp, bool encode);
 
-    static size_t ReadCallback(char *buffer, size_t size, size_t items, void *stream);
+    // What a transfer reads the photo from; `failed` once a read of it failed.
+    struct SReadSource
+    {
+        QIODevice *file = nullptr;
+        bool failed = false;
+    };
+    static size_t ReadCallback(char *buffer, size_t size, size_t items, void *source);
     // The temporary name of a run's `index`th file: short and of a fixed form, so that it
     // meets no length limit of the server that the file's own name passes; `runTag` keeps runs
     // into one folder apart.

@@ -1,5 +1,7 @@
 #include "UploadSteps.h"
 
+#include <optional>
+
 namespace UploadSteps {
 
 namespace {
@@ -37,9 +39,13 @@ SOutcome Unsent(EResult result, const QString &reason)
     return outcome;
 }
 
+QString Interrupted()
+{
+    return QStringLiteral("the upload was interrupted");
+}
+
 // The outcome of a transfer or command that failed with `code`: an error about this photo
-// fails it alone, a stall ends the upload, and anything else does only when the server no
-// longer lets the upload in.
+// fails it alone, and anything else does only while the server still lets the upload in.
 SOutcome Failure(CServer &server, CURLcode code)
 {
     const QString reason = QString::fromUtf8(curl_easy_strerror(code));
@@ -47,22 +53,45 @@ SOutcome Failure(CServer &server, CURLcode code)
         return Unsent(EResult::Aborted, reason);
     if (ConcernsThePhoto(code))
         return Unsent(EResult::Failed, reason);
-    // Nothing moved for the time allowed.
-    if (code == CURLE_OPERATION_TIMEDOUT)
-        return Unsent(EResult::Lost, reason);
     // Many a refusal of one file comes as an error of the connection (SFTP states them as
-    // errors of the SSH layer): only a server that no longer lets the upload in ends it.
+    // errors of the SSH layer), and an answer may come late or be lost on a server that works.
     const CURLcode session = server.LogIn();
     if (session == CURLE_ABORTED_BY_CALLBACK)
         return Unsent(EResult::Aborted, reason);
     return Unsent(session == CURLE_OK ? EResult::Failed : EResult::Lost, reason);
 }
 
+// Sends the photo straight under its own name; one cut short there is named whatever ended it.
+SOutcome SendStraight(CServer &server, const QString &name)
+{
+    const CURLcode code = server.Send(name, QString());
+    if (code == CURLE_OK)
+        return SOutcome();
+    const bool begun = server.Sent() != ESent::None;
+    SOutcome outcome = Failure(server, code);
+    outcome.cutShort = begun;
+    if (begun && outcome.result == EResult::Aborted)
+        outcome.reason = Interrupted();
+    return outcome;
+}
+
+// Renames the whole temporary copy to the photo's own name; none when the rename was refused.
+std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo)
+{
+    const CURLcode renamed = server.Rename(photo.partName, photo.name);
+    if (renamed == CURLE_OK)
+        return SOutcome();
+    // Cut off, the rename may have been done.
+    if (renamed != CURLE_QUOTE_ERROR)
+        return Keeping(Failure(server, renamed), photo.partName, false);
+    return std::nullopt;
+}
+
 } // namespace
 
 QString SOutcome::Line(const QString &path, const QString &serverFolder) const
 {
-    if (result == EResult::Sent || (result == EResult::Aborted && keptName.isEmpty()))
+    if (result == EResult::Sent || (result == EResult::Aborted && keptName.isEmpty() && !cutShort))
         return QString();
     QString line = QStringLiteral("Couldn't upload '%1': %2").arg(path, reason);
     if (!keptName.isEmpty()) {
@@ -81,57 +110,62 @@ SOutcome NameRefused()
 SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool> &abort)
 {
     if (photo.straight) {
-        const CURLcode code = server.Send(photo.name, QString());
-        return code == CURLE_OK ? SOutcome() : Failure(server, code);
+        // Where the name holds nothing, a send cut short there loses nothing.
+        const ECopy old = server.Holds(photo.name);
+        if (abort.load())
+            return Unsent(EResult::Aborted, Interrupted());
+        if (old == ECopy::Absent)
+            return SendStraight(server, photo.name);
     }
-    const CURLcode sent = server.Send(photo.partName, photo.name);
-    if (sent == CURLE_OK)
+    const CURLcode sent = server.Send(photo.partName, photo.straight ? QString() : photo.name);
+    if (sent == CURLE_OK && !photo.straight)
         return SOutcome();
-    if (sent != CURLE_QUOTE_ERROR) {
+    if (sent != CURLE_OK && sent != CURLE_QUOTE_ERROR) {
         // Cut off, refused or aborted on the way. Once every byte went out, the server tells
         // whether the copy is whole.
         if (server.Sent() == ESent::None)
             return Failure(server, sent);
         const ECopy copy
-            = server.Sent() == ESent::Every ? server.Holds(photo.partName) : ECopy::Partial;
+            = server.Sent() == ESent::Every ? server.Holds(photo.partName) : ECopy::Other;
         if (copy == ECopy::Unknown)
             return Keeping(Failure(server, sent), photo.partName, false);
-        if (copy == ECopy::Partial) {
+        if (copy != ECopy::Whole) {
             server.RemoveLeftover(photo.partName);
             return Failure(server, sent);
         }
         // Whole: it goes into place whatever the abort flag says.
-        const CURLcode renamed = server.Rename(photo.partName, photo.name);
-        if (renamed == CURLE_OK)
-            return SOutcome();
-        // Cut off, the rename may have been done.
-        if (renamed != CURLE_QUOTE_ERROR)
-            return Keeping(Failure(server, renamed), photo.partName, false);
+        if (!photo.straight) {
+            if (const auto placed = IntoPlace(server, photo))
+                return *placed;
+        }
     }
-    // Whole under its temporary name, and the rename was refused: a server whose rename keeps
-    // an existing name has the old photo removed first. From then on the new one stays.
-    const CURLcode removed = server.Remove(photo.name);
-    const CURLcode renamed
-        = removed == CURLE_OK ? server.Rename(photo.partName, photo.name) : removed;
-    if (renamed == CURLE_OK)
-        return SOutcome();
-    if (renamed != CURLE_QUOTE_ERROR) {
-        // Cut off: whether the command took effect is unknown, so nothing more is tried.
-        return Keeping(Failure(server, renamed), photo.partName, removed != CURLE_OK);
+    if (!photo.straight) {
+        // Whole under its temporary name, and the rename was refused: a server whose rename
+        // keeps an existing name has the old photo removed first. From then on the new one
+        // stays.
+        CURLcode removed = server.Remove(photo.name);
+        if (removed != CURLE_OK && removed != CURLE_QUOTE_ERROR) {
+            // Cut off or answered late: the removal may have been done.
+            if (server.Holds(photo.name) != ECopy::Absent)
+                return Keeping(Failure(server, removed), photo.partName, true);
+            removed = CURLE_OK;
+        }
+        if (removed == CURLE_OK) {
+            if (const auto placed = IntoPlace(server, photo))
+                return *placed;
+        }
     }
     // The server does not rename: the photo goes under its own name, and its whole copy stays
     // until it is there.
     if (abort.load())
-        return Keeping(Unsent(EResult::Aborted, QStringLiteral("the upload was interrupted")),
-            photo.partName, true);
+        return Keeping(Unsent(EResult::Aborted, Interrupted()), photo.partName, true);
     if (!photo.nameFitsUrl)
         return Keeping(NameRefused(), photo.partName, true);
-    const CURLcode straight = server.Send(photo.name, QString());
-    if (straight != CURLE_OK)
-        return Keeping(Failure(server, straight), photo.partName, true);
+    SOutcome outcome = SendStraight(server, photo.name);
+    if (outcome.result != EResult::Sent)
+        return Keeping(outcome, photo.partName, true);
     server.RemoveLeftover(photo.partName);
-    SOutcome outcome;
-    outcome.wentStraight = true;
+    outcome.wentStraight = !photo.straight;
     return outcome;
 }
 

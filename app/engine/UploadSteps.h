@@ -13,8 +13,9 @@ namespace UploadSteps {
 
 // How much of the photo the last transfer sent out: none when it never began.
 enum class ESent { None, Some, Every };
-// What the server holds under a name.
-enum class ECopy { Whole, Partial, Unknown };
+// What the server holds under a name: the photo whole, another file (a part of it, or an old
+// photo), no file, or no answer.
+enum class ECopy { Whole, Other, Absent, Unknown };
 
 // What the steps ask of the server. Names are within the photo's folder there.
 class CServer
@@ -25,14 +26,14 @@ public:
     // it is whole. An abort ends it.
     virtual CURLcode Send(const QString &name, const QString &renameTo) = 0;
     virtual ESent Sent() const = 0; // by the last Send
-    // Each on a connection of its own, within a time limit; an abort does not end them.
-    // Partial stands for less than the whole photo, or nothing.
+    // On the transfers' connection while it lives; an abort does not end them, as they finish
+    // what an abort would leave half done. A refusal is CURLE_QUOTE_ERROR.
     virtual ECopy Holds(const QString &name) = 0;
     virtual CURLcode Remove(const QString &name) = 0;
     virtual CURLcode Rename(const QString &from, const QString &to) = 0;
     // A temporary copy no longer needed, or a part of one: quickly, where the server allows.
     virtual CURLcode RemoveLeftover(const QString &name) = 0;
-    // Whether the server still lets the upload in; an abort ends it.
+    // Whether the server still answers and lets the upload in; an abort ends it.
     virtual CURLcode LogIn() = 0;
 };
 
@@ -60,15 +61,19 @@ struct SOutcome
     QString keptName;
     bool keptWhole = false;
     bool wentStraight = false; // sent under its own name after the server refused to rename
+    bool cutShort = false; // a part of it may stand under its own name
 
     // The log line of a photo not sent, naming `path` and the copy kept in `serverFolder`;
-    // empty for an abort that left nothing to tell.
+    // empty for an abort that left nothing on the server.
     QString Line(const QString &path, const QString &serverFolder) const;
 };
 
 // Puts one photo on the server: under its temporary name, renamed once whole. A server whose
 // rename keeps an existing name has the old photo removed first; one that does not rename at
 // all gets the photo under its own name, and the whole temporary copy goes only after that.
+// Once the server is known not to rename (`straight`), a photo whose name holds nothing goes
+// there at once; one whose name holds a file goes under its temporary name first all the same.
+// No transfer begins after an abort.
 SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool> &abort);
 
 // A photo whose name the upload's commands cannot carry.

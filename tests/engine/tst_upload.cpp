@@ -66,22 +66,34 @@ QByteArray RandomBytes(int size)
     return bytes;
 }
 
-
-// A server's folder in memory for the steps of one photo's upload: its call number `faultAt`
-// is refused, aborted, cut off before or after it took effect, or meets a server then gone.
+// A server's folder in memory for the steps of one photo's upload: its calls numbered
+// `faultAt` are refused, aborted, cut off before or after they took effect (an answer lost or
+// late), or meet a server then gone. As libcurl does, it ends a transfer or login at once while
+// the abort flag is set; a transfer begun then may already have emptied its file.
 class CStepServer final : public UploadSteps::CServer
 {
 public:
     enum EFault { Refused, Aborted, CutBefore, CutAfter, Gone };
     QHash<QString, char> files; // 'o' the old photo, 'w' whole, 'p' partial
     int kind = 0; // renames and replaces, keeps an existing name, does not rename, nor remove
-    int faultAt = -1, fault = Refused, calls = 0;
+    int faultAt[2] = { -1, -1 }, fault[2] = { Refused, Refused }, calls = 0;
     bool heldWhole = false; // a whole new copy was there
+    bool sentAfterAbort = false;
+    bool shutOut = false; // a login failed
     std::atomic<bool> abort { false };
 
+    bool Meets(EFault kind) const
+    {
+        return (faultAt[0] >= 0 && fault[0] == kind) || (faultAt[1] >= 0 && fault[1] == kind);
+    }
     CURLcode Send(const QString &name, const QString &renameTo) override
     {
         m_sent = UploadSteps::ESent::None;
+        if (abort) {
+            sentAfterAbort = true;
+            files[name] = 'p';
+            return CURLE_ABORTED_BY_CALLBACK;
+        }
         if (const auto failed = Call(CURLE_UPLOAD_FAILED, false))
             return *failed;
         m_sent = UploadSteps::ESent::Some;
@@ -98,7 +110,10 @@ public:
     {
         if (Call(CURLE_QUOTE_ERROR))
             return UploadSteps::ECopy::Unknown;
-        return files.value(name) == 'w' ? UploadSteps::ECopy::Whole : UploadSteps::ECopy::Partial;
+        const char held = files.value(name);
+        return held == 'w' ? UploadSteps::ECopy::Whole
+            : held         ? UploadSteps::ECopy::Other
+                           : UploadSteps::ECopy::Absent;
     }
     CURLcode Remove(const QString &name) override
     {
@@ -109,7 +124,14 @@ public:
     {
         return Command([&] { return Move(from, to); });
     }
-    CURLcode LogIn() override { return Call(CURLE_LOGIN_DENIED, false).value_or(CURLE_OK); }
+    CURLcode LogIn() override
+    {
+        if (abort)
+            return CURLE_ABORTED_BY_CALLBACK;
+        const CURLcode result = Call(CURLE_LOGIN_DENIED, false).value_or(CURLE_OK);
+        shutOut = shutOut || (result != CURLE_OK && result != CURLE_ABORTED_BY_CALLBACK);
+        return result;
+    }
 
 private:
     // The failure of the next call; `finishes`: an abort does not end it.
@@ -118,15 +140,19 @@ private:
         m_effect = false;
         if (m_gone)
             return CURLE_COULDNT_CONNECT;
-        if (calls++ != faultAt)
+        const int call = calls++;
+        const int which = call == faultAt[0] ? 0 : call == faultAt[1] ? 1 : -1;
+        if (which < 0)
             return std::nullopt;
-        if (fault == Aborted) {
+        if (fault[which] == Aborted) {
             abort = true;
             return finishes ? std::nullopt : std::optional(CURLE_ABORTED_BY_CALLBACK);
         }
-        m_gone = fault == Gone;
-        m_effect = fault == CutAfter;
-        return fault == Refused ? refusal : CURLE_RECV_ERROR;
+        m_gone = fault[which] == Gone;
+        m_effect = fault[which] == CutAfter;
+        if (fault[which] == Refused)
+            return refusal;
+        return m_effect ? CURLE_OPERATION_TIMEDOUT : CURLE_RECV_ERROR;
     }
     CURLcode Command(const std::function<bool()> &change, bool finishes = true)
     {
@@ -260,45 +286,63 @@ void TestUpload::namesTheCommandsCarry()
     QVERIFY(CUpload::PartName(QStringLiteral("zzzzzz"), 36 * 36 * 36 * 36).toUtf8().size() <= 18);
 }
 
-// Every step of one photo's upload refused, aborted, cut off or met by a vanished server, on
-// every kind of server, with and without an old photo and a name that fits a URL: the server
-// still holds the photo whole, its old version, or a whole copy the log names; a fault of the
-// photo fails it alone.
+// Every step of one photo's upload, and every pair of them, refused, aborted, cut off or met
+// by a vanished server, on every kind of server, with and without an old photo, a name that
+// fits a URL and a server known not to rename: the server still holds the photo whole, its old
+// version, or a whole copy the log names; a fault of the photo fails it alone.
 void TestUpload::noStepLosesTheLastWholeCopy()
 {
     const QString path = QStringLiteral("/run/a\tb.jpg");
-    for (int run = 0; run < 4 * 2 * 2 * 5; ++run) {
-        for (int faultAt = -1;; ++faultAt) {
+    for (int run = 0; run < 4 * 2 * 2 * 2 * 25; ++run) {
+        const int kind = run % 4, faults = run / 32;
+        const bool hadOld = run / 4 % 2, fitsUrl = run / 8 % 2, straight = run / 16 % 2;
+        // Photos go straight only to a server found not to rename, and only names that fit.
+        if (straight && (kind < 2 || !fitsUrl))
+            continue;
+        QByteArray problem;
+        // The calls the walk made.
+        const auto walk = [&](int first, int second) {
             CStepServer server;
-            server.kind = run % 4;
-            const bool hadOld = run / 4 % 2, fitsUrl = run / 8 % 2;
-            server.fault = run / 16;
-            server.faultAt = faultAt;
+            server.kind = kind;
+            server.faultAt[0] = first;
+            server.faultAt[1] = second;
+            server.fault[0] = faults % 5;
+            server.fault[1] = faults / 5;
             if (hadOld)
                 server.files.insert(QStringLiteral("a.jpg"), 'o');
             const UploadSteps::SOutcome outcome = UploadSteps::SendPhoto(server,
-                { QStringLiteral("a.jpg"), QStringLiteral(".t-1.part"), false, fitsUrl },
+                { QStringLiteral("a.jpg"), QStringLiteral(".t-1.part"), straight, fitsUrl },
                 server.abort);
             const QString line = outcome.Line(path, QStringLiteral("/up/"));
-            const QByteArray where = "run " + QByteArray::number(run) + ", fault at "
-                + QByteArray::number(faultAt) + ": " + line.toUtf8();
             const char own = server.files.value(QStringLiteral("a.jpg"));
             const bool keptWhole = server.files.value(QStringLiteral(".t-1.part")) == 'w'
                 && line.contains(QStringLiteral("'/up/.t-1.part'"));
             using UploadSteps::EResult;
-            QVERIFY2(outcome.result != EResult::Sent || own == 'w', where);
-            QVERIFY2(own == 'w' || own == 'o' || keptWhole || !(hadOld || server.heldWhole), where);
-            if (outcome.result == EResult::Failed || outcome.result == EResult::Lost)
-                QVERIFY2(line.startsWith("Couldn't upload '" + path), where);
-            // Only a server that no longer lets the upload in ends it.
-            if (server.fault != CStepServer::Gone && server.fault != CStepServer::Refused)
-                QVERIFY2(outcome.result != EResult::Lost, where);
+            const auto expect = [&](bool holds, const char *rule) {
+                if (!holds && problem.isEmpty())
+                    problem = rule + QByteArray(": run ") + QByteArray::number(run) + ", faults at "
+                        + QByteArray::number(first) + ", " + QByteArray::number(second) + ": "
+                        + line.toUtf8();
+            };
+            expect(outcome.result != EResult::Sent || own == 'w', "sent means in place");
+            expect(own == 'w' || own == 'o' || keptWhole || !(hadOld || server.heldWhole),
+                "a whole copy lost");
+            if (outcome.result == EResult::Failed || outcome.result == EResult::Lost || own == 'p')
+                expect(line.startsWith("Couldn't upload '" + path), "a photo left unnamed");
+            expect(outcome.result != EResult::Lost || server.shutOut,
+                "a server that lets the upload in taken for lost");
+            expect(!server.sentAfterAbort, "a transfer begun after the abort");
+            if (kind < 2 && !server.Meets(CStepServer::Refused))
+                expect(!outcome.wentStraight, "a renaming server taken for one that does not");
             // A name no URL carries is refused before its straight send.
-            if (faultAt < 0 && !fitsUrl && server.kind >= 2)
-                QVERIFY2(line.contains("control characters"), where);
-            if (server.calls <= faultAt)
-                break;
+            if (first < 0 && !fitsUrl && kind >= 2)
+                expect(line.contains("control characters"), "a name no URL carries sent");
+            return server.calls;
+        };
+        for (int first = -1; first < 0 || walk(first, -1) > first; ++first) {
+            for (int second = first + 1; first >= 0 && walk(first, second) > second; ++second) { }
         }
+        QVERIFY2(problem.isEmpty(), problem.constData());
     }
 }
 
@@ -353,6 +397,8 @@ void TestUpload::uploadIntoNestedFolders()
         QVERIFY2(std::isfinite(speed) && speed >= 0.0, qPrintable(QString::number(speed)));
     }
     QCOMPARE(ReadFile(out + QStringLiteral("a.jpg")), a);
+    // Replacing a photo costs no login of its own.
+    QCOMPARE(renaming != 0 ? server.Logins() : 1, 1);
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
         QStringList({ QStringLiteral("a.jpg"), QStringLiteral("empty.jpg") }));
     QCOMPARE(ReadFile(out + QStringLiteral("sub/b.jpg")), b);
@@ -413,6 +459,14 @@ void TestUpload::failedFileDoesNotStopTheOthers()
     QVERIFY(finished.first().at(1).toString().contains(QStringLiteral("control characters")));
     QCOMPARE(ReadFile(m_serverRoot.filePath(QStringLiteral("run3/last.jpg"))),
              QByteArray("last"));
+
+    // A read of a photo that fails is told from the user's abort.
+    QFile unreadable(MakeSource(QStringLiteral("run3b/unreadable.jpg"), "u"));
+    QVERIFY(unreadable.open(QIODevice::WriteOnly));
+    CUpload::SReadSource source { &unreadable };
+    char buffer[8];
+    QCOMPARE(CUpload::ReadCallback(buffer, 1, sizeof buffer, &source), size_t(CURL_READFUNC_ABORT));
+    QVERIFY(source.failed);
 }
 
 // Photos whose folder can be neither entered nor made fail alone and land nowhere else; a
@@ -620,10 +674,12 @@ void TestUpload::sftpUploadAndTest()
     const QString password = Base64EncodeString(PlainPassword);
     CUpload upload;
     QSignalSpy finished(&upload, &CUpload::UploadFinished);
+    const int logins = m_ssh.Logins();
     upload.UploadFTP(QStringLiteral("127.0.0.1"), sftpUser, password, sshPort, files, folder,
                      true);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().at(1).toString(), QString());
+    QCOMPARE(m_ssh.Logins() - logins, 1); // the server refuses to rename onto the old photo
     QCOMPARE(finished.first().at(0).toInt(), 2);
     QCOMPARE(ReadFile(folder + QStringLiteral("a #1.jpg")), a);
     QCOMPARE(ReadFile(folder + QStringLiteral("sub dir/b ü.jpg")), b);

@@ -223,6 +223,11 @@ QByteArray CTestFtpServer::Log() const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+int CTestFtpServer::Logins() const
+{
+    return int(Log().count("logged in."));
+}
+
 void CTestFtpServer::Stop()
 {
     EndProcess(m_server);
@@ -298,6 +303,12 @@ QString CTestSshServer::Start()
         return QStringLiteral("sshd ended before it listened, see ")
             + m_folder.filePath(QStringLiteral("sshd.log"));
     return QString();
+}
+
+int CTestSshServer::Logins() const
+{
+    QFile log(m_folder.filePath(QStringLiteral("sshd.log")));
+    return log.open(QIODevice::ReadOnly) ? int(log.readAll().count("Accepted password")) : 0;
 }
 
 void CTestSshServer::Stop()

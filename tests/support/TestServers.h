@@ -65,6 +65,7 @@ public:
     // What the server wrote about its sessions: one "RETR <path> completed=0|1 ..." line for
     // each download when it ends.
     QByteArray Log() const;
+    int Logins() const; // so far
 
 private:
     QTemporaryDir m_root;
@@ -88,6 +89,7 @@ public:
     QString Password() const { return CTestFtpServer::Password; }
     // A fresh folder the account can write to, as an absolute path (SFTP paths are absolute).
     QString MakeWritableFolder(const QString &name);
+    int Logins() const; // so far
 
 private:
     QTemporaryDir m_folder { QStringLiteral("/tmp/quendrasil-sftp-XXXXXX") };

@@ -1,6 +1,7 @@
 #include "ImageEngineSetup.h"
 #include "IndicatorContrast.h"
 #include "ScriptedUser.h"
+#include "TestFiles.h"
 #include "TestMain.h"
 #include "TestServers.h"
 #include "WidgetInput.h"
@@ -935,7 +936,8 @@ void TestMainWindow::scriptMadeThroughThePagesRunsAlike()
 }
 
 // Step 3 through its controls: JPEG with quality 70 and line interlacing from the format
-// options, sent to an SFTP server; the photo arrives there with those options.
+// options, sent to an SFTP server; the photo arrives there with those options, replacing an
+// earlier upload on the run's one login.
 void TestMainWindow::jpegOptionsReachAnSftpServer()
 {
     CTestSshServer ssh;
@@ -995,6 +997,9 @@ void TestMainWindow::jpegOptionsReachAnSftpServer()
         step3->findChild<QPushButton *>(QStringLiteral("buttonFormatSettings")), Qt::LeftButton);
     QVERIFY(user.dialogSteps.isEmpty());
 
+    const QString delivered = remote + QStringLiteral("/pattern.jpg");
+    QVERIFY(WriteFile(delivered, "an earlier upload"));
+    QCOMPARE(RunTool(QStringLiteral("/bin/chown"), { ssh.User(), delivered }), 0);
     SOutputOptions &output = CUserProfile::instance()->OutputOptions;
     output.HideProcessing = true; // the run closes its window itself
     // Written in a work folder and sent; the local output folder stays as it is.
@@ -1002,9 +1007,10 @@ void TestMainWindow::jpegOptionsReachAnSftpServer()
     QVERIFY(QDir().mkpath(output.DestPath));
     user.boxAnswers = { QMessageBox::Yes }; // go
     window->findChild<QAction *>(QStringLiteral("actionProcess"))->trigger();
-    const QString delivered = remote + QStringLiteral("/pattern.jpg");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(delivered) && QImage(delivered).width() == 400, 60000);
     output.HideProcessing = false;
+    QCOMPARE(ssh.Logins(), 1);
+    QCOMPARE(QDir(remote).entryList(QDir::Files | QDir::Hidden), QStringList({ "pattern.jpg" }));
 
     QFile file(delivered);
     QVERIFY(file.open(QIODevice::ReadOnly));
