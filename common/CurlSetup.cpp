@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <sys/socket.h>
+
 #include <mutex>
 
 namespace {
@@ -94,6 +96,15 @@ CURL *NewCurlHandle()
     curl_easy_setopt(handle, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
     curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &CheckHostKey);
     return handle;
+}
+
+void CutConnection(CURL *handle)
+{
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    // libcurl still owns the socket and closes it: only its traffic ends here.
+    if (curl_easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK
+        && socket != CURL_SOCKET_BAD)
+        ::shutdown(socket, SHUT_RDWR);
 }
 
 QString PercentEncodedPath(const QString &path)

@@ -17,6 +17,10 @@ void CleanupCurl();
 // is refused. The caller cleans it up with curl_easy_cleanup.
 CURL *NewCurlHandle();
 
+// Cuts the connection that `handle` keeps open, so that its clean-up waits for no answer: libcurl
+// would wait for a silent FTP server's answer to its QUIT for the whole response time.
+void CutConnection(CURL *handle);
+
 // A path for a URL: every character a URL path cannot hold as is ("#", "?", "%", blanks,
 // non-ASCII letters) escaped, segment by segment, so that the "/" separators stay.
 QString PercentEncodedPath(const QString &path);

@@ -15,7 +15,9 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -40,7 +42,18 @@ void AppendLine(QString &log, const QString &line)
 constexpr quint32 RunTagCount = 2176782336u;
 
 // The removal of a temporary copy no longer needed waits this long at most.
-constexpr long RemovalTimeoutSeconds = 5;
+constexpr qint64 RemovalTimeoutMs = 5000;
+// After an abort, what finishes a half-done replacement may take this long in all, so that the
+// upload ends within half a minute whatever the server does.
+constexpr qint64 FinishingMs = 20000;
+constexpr qint64 Never = std::numeric_limits<qint64>::max();
+
+qint64 NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 using CommandList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
@@ -95,6 +108,70 @@ void HeedAbort(CURL *curl, std::atomic<bool> *abort)
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abort);
 }
 
+// Ends each request of an upload's connection where libcurl would not: its own limits leave an
+// SFTP command waiting for an answer for good, and an abort would wait for one. A request ends
+// once nothing has moved for the stall time or at its own end; at the user's abort it ends at
+// once, or, where it finishes what the abort would leave half done, once the time for
+// finishing is over. libcurl asks at least once a second, also while nothing moves.
+class CWatch
+{
+public:
+    enum class EEnd { None, Abort, Stall };
+
+    CWatch(const std::atomic<bool> *abort, qint64 stallMs)
+        : m_abort(abort)
+        , m_stallMs(stallMs)
+        , m_finishingMs(std::min(stallMs / 3, FinishingMs))
+    {
+    }
+    void Begin(bool heedAbort, qint64 endAt)
+    {
+        m_heedAbort = heedAbort;
+        m_endAt = endAt;
+        m_moved = 0;
+        m_lastMove = NowMs();
+        m_ended = EEnd::None;
+    }
+    // Why the request ends now, if it does; `moved` counts its bytes so far.
+    EEnd Check(curl_off_t moved)
+    {
+        const qint64 now = NowMs();
+        if (m_abort->load()) {
+            if (m_abortSeenAt < 0)
+                m_abortSeenAt = now;
+            if (m_heedAbort || now - m_abortSeenAt >= m_finishingMs)
+                return m_ended = EEnd::Abort;
+        }
+        if (moved != m_moved) {
+            m_moved = moved;
+            m_lastMove = now;
+        }
+        if (now - m_lastMove >= m_stallMs || now >= m_endAt)
+            return m_ended = EEnd::Stall;
+        return EEnd::None;
+    }
+    EEnd Ended() const { return m_ended; }
+    qint64 LastMove() const { return m_lastMove; }
+    qint64 StallMs() const { return m_stallMs; }
+
+    static int Callback(
+        void *watch, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
+    {
+        return static_cast<CWatch *>(watch)->Check(downloaded + uploaded) != EEnd::None;
+    }
+
+private:
+    const std::atomic<bool> *m_abort;
+    const qint64 m_stallMs;
+    const qint64 m_finishingMs;
+    qint64 m_abortSeenAt = -1; // for the whole upload
+    bool m_heedAbort = true;
+    qint64 m_endAt = Never;
+    curl_off_t m_moved = 0;
+    qint64 m_lastMove = 0;
+    EEnd m_ended = EEnd::None;
+};
+
 // The server's address and account, and a connection that fails once nothing has moved for
 // the stall time: while connecting, waiting for an answer or sending.
 void SetLogin(CURL *curl, const SLogin &login)
@@ -113,17 +190,17 @@ void SetLogin(CURL *curl, const SLogin &login)
 class CCurlServer final : public UploadSteps::CServer
 {
 public:
-    CCurlServer(const SLogin &login, std::atomic<bool> *abort)
+    CCurlServer(const SLogin &login, const std::atomic<bool> *abort)
         : m_login(login)
-        , m_abort(abort)
+        , m_watch(abort, login.stallSeconds * 1000)
     {
     }
-    ~CCurlServer() override { Drop(); }
+    ~CCurlServer() override { Drop(false); }
     CCurlServer(const CCurlServer &) = delete;
     CCurlServer &operator=(const CCurlServer &) = delete;
 
     // The photo to send next, open, and its folder on the server (ending in "/").
-    void SetPhoto(QFile *file, qint64 size, const QString &folder)
+    void SetPhoto(QIODevice *file, qint64 size, const QString &folder)
     {
         m_source.file = file;
         m_size = size;
@@ -149,7 +226,7 @@ public:
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(m_size));
         // libcurl sends these only after a transfer that succeeded.
         curl_easy_setopt(curl, CURLOPT_POSTQUOTE, rename.get());
-        CURLcode code = curl_easy_perform(curl);
+        CURLcode code = Perform(curl, true);
         curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
         // The read callback can only abort: a photo that cannot be read is no abort of the user.
         if (code == CURLE_ABORTED_BY_CALLBACK && m_source.failed)
@@ -169,17 +246,17 @@ public:
     UploadSteps::ESent Sent() const override { return m_sent; }
     UploadSteps::ECopy Holds(const QString &name) override
     {
-        curl_off_t size = -1;
-        const CURLcode result = Command(FileUrl(name), {}, false, 0, &size);
+        const CURLcode result = Command(FileUrl(name), {}, false);
         LogMessage(UploadTag,
             QStringLiteral("Size of %1: %2 (%3)")
-                .arg(PrintablePath(m_folder + name), QString::number(size),
+                .arg(PrintablePath(m_folder + name), QString::number(m_answerSize),
                     QString::fromUtf8(curl_easy_strerror(result))));
+        // SFTP tells "no such file" from "not allowed"; FTP answers 550 to SIZE for either.
         if (result == CURLE_REMOTE_FILE_NOT_FOUND)
-            return UploadSteps::ECopy::Absent;
-        if (result != CURLE_OK || size < 0)
+            return m_login.sftp ? UploadSteps::ECopy::Absent : Listed(name);
+        if (result != CURLE_OK || m_answerSize < 0)
             return UploadSteps::ECopy::Unknown;
-        return size == m_size ? UploadSteps::ECopy::Whole : UploadSteps::ECopy::Other;
+        return m_answerSize == m_size ? UploadSteps::ECopy::Whole : UploadSteps::ECopy::Other;
     }
 
     CURLcode Remove(const QString &name) override
@@ -188,8 +265,8 @@ public:
     }
     CURLcode RemoveLeftover(const QString &name) override
     {
-        return Run(QStringLiteral("Removing %1: %2"), { RemoveCommand(name) }, name,
-            RemovalTimeoutSeconds);
+        return Run(
+            QStringLiteral("Removing %1: %2"), { RemoveCommand(name) }, name, RemovalTimeoutMs);
     }
     CURLcode Rename(const QString &from, const QString &to) override
     {
@@ -217,14 +294,69 @@ private:
         curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &CUpload::ReadCallback);
         curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(m_curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &CollectListing);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &m_listing);
         SetLogin(m_curl, m_login);
-        HeedAbort(m_curl, m_abort);
+        curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &CWatch::Callback);
+        curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &m_watch);
         return m_curl;
     }
-    void Drop()
+    static size_t CollectListing(char *data, size_t size, size_t items, void *listing)
     {
-        if (m_curl)
-            curl_easy_cleanup(m_curl);
+        static_cast<QByteArray *>(listing)->append(data, qsizetype(size * items));
+        return size * items;
+    }
+    // Performs the request set on `curl` under the watch, ending at the user's abort when
+    // `heedAbort`, and within `limitMs` when not 0. Once a request timed out, the looks and
+    // logins that tell whether the server is still there get half a stall time more in all,
+    // and no more than one and a half from its last sign.
+    CURLcode Perform(CURL *curl, bool heedAbort, qint64 limitMs = 0)
+    {
+        m_watch.Begin(heedAbort, std::min(limitMs > 0 ? NowMs() + limitMs : Never, m_silentUntil));
+        const CWatch::EEnd atOnce = m_watch.Check(0);
+        CURLcode code
+            = atOnce == CWatch::EEnd::None ? curl_easy_perform(curl) : CURLE_ABORTED_BY_CALLBACK;
+        if (code == CURLE_ABORTED_BY_CALLBACK && m_watch.Ended() == CWatch::EEnd::Stall)
+            code = CURLE_OPERATION_TIMEDOUT;
+        if (code != CURLE_OPERATION_TIMEDOUT)
+            m_silentUntil = Never;
+        else if (m_silentUntil == Never)
+            m_silentUntil = std::min(
+                NowMs() + m_watch.StallMs() / 2, m_watch.LastMove() + m_watch.StallMs() * 3 / 2);
+        return code;
+    }
+    // Over FTP a name counts as free only where a whole listing of its folder leaves it out.
+    UploadSteps::ECopy Listed(const QString &name)
+    {
+        // Many servers leave names that begin with a dot out of their listings.
+        if (name.startsWith(QLatin1Char('.')))
+            return UploadSteps::ECopy::Unknown;
+        const CURLcode result = Command(FolderUrl(), {}, false, 0, true);
+        LogMessage(UploadTag,
+            QStringLiteral("Listing %1: %2 (%3)")
+                .arg(PrintablePath(m_folder), QString::number(m_answer),
+                    QString::fromUtf8(curl_easy_strerror(result))));
+        // libcurl takes a 450 answer for an empty listing: only a finished one tells.
+        if (result != CURLE_OK || (m_answer != 226 && m_answer != 250))
+            return UploadSteps::ECopy::Unknown;
+        const QByteArray wanted = name.toUtf8();
+        for (QByteArray line : m_listing.split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (line.mid(line.lastIndexOf('/') + 1) == wanted)
+                return UploadSteps::ECopy::Other;
+        }
+        return UploadSteps::ECopy::Absent;
+    }
+    // Ends the connection; one left after a failure is cut, as its server may be silent.
+    void Drop(bool cut = true)
+    {
+        if (!m_curl)
+            return;
+        if (cut)
+            CutConnection(m_curl);
+        curl_easy_cleanup(m_curl);
         m_curl = nullptr;
     }
     QByteArray FolderUrl() const
@@ -247,45 +379,49 @@ private:
         return { "rename " + QuotedSftpPath(m_folder + from) + ' '
             + QuotedSftpPath(m_folder + to) };
     }
-    // Runs `commands` (none: only looks at `url`) on the transfers' connection, or a new one
-    // once that has ended, within `timeout` seconds when not 0. FTP runs them in the folder of
-    // the URL, SFTP before it, with whole paths. A refusal, or a file not there, keeps the
-    // connection; any other failure ends it. With `size`, the URL names a file and its size
-    // comes back (-1 when the server gives none).
+    // Runs `commands` (none: only looks at `url`, or `list`s the folder it names) on the
+    // transfers' connection, or a new one once that has ended, within `limitMs` when not 0.
+    // FTP runs them in the folder of the URL, SFTP before it, with whole paths. A refusal, or a
+    // file not there, keeps the connection; any other failure ends it. The size of the file
+    // the URL names (-1 when the server gives none), the last answer's code and the listing
+    // come back in m_answerSize, m_answer and m_listing.
     CURLcode Command(const QByteArray &url, const QList<QByteArray> &commands, bool heedAbort,
-        long timeout = 0, curl_off_t *size = nullptr)
+        qint64 limitMs = 0, bool list = false)
     {
-        const CommandList list = MakeCommandList(commands);
-        if (!commands.isEmpty() && !list)
+        const CommandList commandList = MakeCommandList(commands);
+        if (!commands.isEmpty() && !commandList)
             return CURLE_OUT_OF_MEMORY;
         CURL *curl = Handle();
         if (!curl)
             return CURLE_FAILED_INIT;
         curl_easy_setopt(curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
-        curl_easy_setopt(curl, m_login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, list.get());
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, heedAbort ? 0L : 1L);
-        const CURLcode result = curl_easy_perform(curl);
-        if (size)
-            curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, size);
+        curl_easy_setopt(curl, CURLOPT_NOBODY, list ? 0L : 1L);
+        curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, list ? 1L : 0L);
+        curl_easy_setopt(curl, m_login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, commandList.get());
+        m_listing.clear();
+        const CURLcode result = Perform(curl, heedAbort, limitMs);
+        m_answerSize = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &m_answerSize);
+        m_answer = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_answer);
         // Back to transfers: NOBODY first, as clearing it also clears the upload.
         curl_easy_setopt(curl, m_login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, nullptr);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 0L);
         curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        // A refused listing comes as a failed download.
         if (result != CURLE_OK && result != CURLE_QUOTE_ERROR
-            && result != CURLE_REMOTE_FILE_NOT_FOUND)
+            && result != CURLE_REMOTE_FILE_NOT_FOUND && result != CURLE_FTP_COULDNT_RETR_FILE)
             Drop();
         return result;
     }
-    // The abort flag does not end these: they finish what an abort would leave half done.
-    CURLcode Run(const QString &what, const QList<QByteArray> &commands, const QString &name,
-        long timeout)
+    // The abort flag does not end these at once: they finish what an abort would leave half
+    // done.
+    CURLcode Run(
+        const QString &what, const QList<QByteArray> &commands, const QString &name, qint64 limitMs)
     {
-        const CURLcode result = Command(FolderUrl(), commands, false, timeout);
+        const CURLcode result = Command(FolderUrl(), commands, false, limitMs);
         LogMessage(UploadTag,
             what.arg(PrintablePath(m_folder + name),
                 QString::fromUtf8(curl_easy_strerror(result))));
@@ -293,7 +429,12 @@ private:
     }
 
     SLogin m_login;
-    std::atomic<bool> *m_abort;
+    CWatch m_watch;
+    // Until then a server that went silent is given for looks and logins; Never while it answers.
+    qint64 m_silentUntil = Never;
+    curl_off_t m_answerSize = -1;
+    long m_answer = 0;
+    QByteArray m_listing;
     CUpload::SReadSource m_source;
     qint64 m_size = 0;
     QString m_folder;
@@ -446,7 +587,8 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
             AppendLine(m_log, UploadSteps::NameRefused().Line(PrintablePath(path), QString()));
             continue;
         }
-        QFile file(path);
+        const std::unique_ptr<QIODevice> file
+            = m_openPhoto ? m_openPhoto(path) : std::make_unique<QFile>(path);
         std::error_code sizeError;
         const auto size = std::filesystem::file_size(
             std::filesystem::path(QFile::encodeName(path).toStdString()), sizeError);
@@ -456,19 +598,20 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
                     .arg(PrintablePath(path), QString::fromLocal8Bit(sizeError.message())));
             continue;
         }
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (!file->open(QIODevice::ReadOnly)) {
             LogMessage(UploadTag,
                        QStringLiteral("CURL not initialized or file data counld not be read."));
             AppendLine(m_log,
                 QStringLiteral("Couldn't open '%1': %2")
-                    .arg(PrintablePath(path), file.errorString()));
+                    .arg(PrintablePath(path), file->errorString()));
             continue;
         }
-        server.SetPhoto(&file, qint64(size), serverFolder);
+        server.SetPhoto(file.get(), qint64(size), serverFolder);
         QElapsedTimer timer;
         timer.start();
         const UploadSteps::SOutcome outcome = UploadSteps::SendPhoto(server, photo, m_abort);
-        file.close();
+        file->close();
+        AppendLine(m_log, outcome.Line(PrintablePath(path), serverFolder));
         if (outcome.result == UploadSteps::EResult::Sent) {
             ++m_uploadedCount;
             // A transfer too fast to time still reports a finite speed.
@@ -482,7 +625,6 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
             }
             continue;
         }
-        AppendLine(m_log, outcome.Line(PrintablePath(path), serverFolder));
         if (outcome.result == UploadSteps::EResult::Aborted) {
             LogMessage(UploadTag, QStringLiteral("User aborted!"));
             aborted = true;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 // The questions of the e-mail hand-off, answered by a window. Unattended runs set none: nothing
 // is asked and the composed message and its files stay.
@@ -53,7 +54,10 @@ public:
     // all the same. A path the commands cannot carry (see CanName) is not sent. A fault of one
     // file (one that cannot be read included) fails it alone; only a server that no longer lets
     // the upload in ends it, and then every file not sent is named. Replacing a file costs no
-    // login of its own: the commands run on the transfers' connection while it lives.
+    // login of its own: the commands run on the transfers' connection while it lives. Every
+    // request gets an answer within the stall limit or is taken as cut off; a server silent for
+    // one and a half stall limits ends the upload, and an abort ends it within half a minute,
+    // naming the whole copies it leaves. A temporary copy the server does not let go is named.
     void UploadFTP(const QString &host, const QString &user, const QString &password, int port,
                    const QStringList &files, const QString &folder, bool sftp);
     // "Success", libcurl's text for the error, or empty when no session could be started.
@@ -77,6 +81,9 @@ public:
     // A connection, transfer or command of an upload during which nothing moves this long
     // fails; the upload then goes on only where the server still lets it in.
     void SetStallLimit(int seconds) { m_stallSeconds = seconds; }
+    // What an upload reads a file from, not yet open; the file itself unless set.
+    using PhotoOpener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
+    void SetPhotoOpener(PhotoOpener opener) { m_openPhoto = std::move(opener); }
 
     // The folder with a "/" at its start and its end, as URLs and the job keep it.
     static QString SlashedFolder(const QString &folder);
@@ -118,4 +125,5 @@ private:
     QStringList m_files;
     int m_uploadedCount = 0;
     SEmailPrompts m_prompts;
+    PhotoOpener m_openPhoto;
 };

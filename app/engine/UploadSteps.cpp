@@ -24,11 +24,23 @@ bool ConcernsThePhoto(CURLcode code)
     }
 }
 
-SOutcome Keeping(SOutcome outcome, const QString &partName, bool whole)
+SOutcome Keeping(SOutcome outcome, const QString &partName, EKept kept)
 {
     outcome.keptName = partName;
-    outcome.keptWhole = whole;
+    outcome.kept = kept;
     return outcome;
+}
+
+// Removes a temporary copy no longer needed; one the server did not let go is named.
+SOutcome WithoutLeftover(CServer &server, SOutcome outcome, const QString &partName, EKept kept)
+{
+    const CURLcode removed = server.RemoveLeftover(partName);
+    if (removed == CURLE_OK)
+        return outcome;
+    // Cut off, the removal may have been done.
+    if (kept == EKept::Whole && removed != CURLE_QUOTE_ERROR)
+        kept = EKept::MaybeWhole;
+    return Keeping(outcome, partName, kept);
 }
 
 SOutcome Unsent(EResult result, const QString &reason)
@@ -83,21 +95,36 @@ std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo)
         return SOutcome();
     // Cut off, the rename may have been done.
     if (renamed != CURLE_QUOTE_ERROR)
-        return Keeping(Failure(server, renamed), photo.partName, false);
+        return Keeping(Failure(server, renamed), photo.partName, EKept::MaybeWhole);
     return std::nullopt;
+}
+
+QString KeptWording(EKept kept)
+{
+    switch (kept) {
+    case EKept::Whole:
+        return QStringLiteral("the whole photo stays");
+    case EKept::MaybeWhole:
+        return QStringLiteral("a whole copy may stay");
+    case EKept::Part:
+        break;
+    }
+    return QStringLiteral("a part of it may stay");
 }
 
 } // namespace
 
 QString SOutcome::Line(const QString &path, const QString &serverFolder) const
 {
-    if (result == EResult::Sent || (result == EResult::Aborted && keptName.isEmpty() && !cutShort))
+    if (keptName.isEmpty()
+        && (result == EResult::Sent || (result == EResult::Aborted && !cutShort)))
         return QString();
-    QString line = QStringLiteral("Couldn't upload '%1': %2").arg(path, reason);
+    QString line = result == EResult::Sent
+        ? QStringLiteral("Couldn't remove the temporary copy of '%1'").arg(path)
+        : QStringLiteral("Couldn't upload '%1': %2").arg(path, reason);
     if (!keptName.isEmpty()) {
-        const QString kept = keptWhole ? QStringLiteral("; the whole photo stays on the server as")
-                                       : QStringLiteral("; a whole copy may stay on the server as");
-        line += kept + QStringLiteral(" '") + serverFolder + keptName + QLatin1Char('\'');
+        line += QStringLiteral("; %1 on the server as '%2%3'")
+                    .arg(KeptWording(kept), serverFolder, keptName);
     }
     return line;
 }
@@ -128,11 +155,11 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         const ECopy copy
             = server.Sent() == ESent::Every ? server.Holds(photo.partName) : ECopy::Other;
         if (copy == ECopy::Unknown)
-            return Keeping(Failure(server, sent), photo.partName, false);
-        if (copy != ECopy::Whole) {
-            server.RemoveLeftover(photo.partName);
+            return Keeping(Failure(server, sent), photo.partName, EKept::MaybeWhole);
+        if (copy == ECopy::Absent)
             return Failure(server, sent);
-        }
+        if (copy != ECopy::Whole)
+            return WithoutLeftover(server, Failure(server, sent), photo.partName, EKept::Part);
         // Whole: it goes into place whatever the abort flag says.
         if (!photo.straight) {
             if (const auto placed = IntoPlace(server, photo))
@@ -147,7 +174,7 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         if (removed != CURLE_OK && removed != CURLE_QUOTE_ERROR) {
             // Cut off or answered late: the removal may have been done.
             if (server.Holds(photo.name) != ECopy::Absent)
-                return Keeping(Failure(server, removed), photo.partName, true);
+                return Keeping(Failure(server, removed), photo.partName, EKept::Whole);
             removed = CURLE_OK;
         }
         if (removed == CURLE_OK) {
@@ -158,15 +185,14 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
     // The server does not rename: the photo goes under its own name, and its whole copy stays
     // until it is there.
     if (abort.load())
-        return Keeping(Unsent(EResult::Aborted, Interrupted()), photo.partName, true);
+        return Keeping(Unsent(EResult::Aborted, Interrupted()), photo.partName, EKept::Whole);
     if (!photo.nameFitsUrl)
-        return Keeping(NameRefused(), photo.partName, true);
+        return Keeping(NameRefused(), photo.partName, EKept::Whole);
     SOutcome outcome = SendStraight(server, photo.name);
     if (outcome.result != EResult::Sent)
-        return Keeping(outcome, photo.partName, true);
-    server.RemoveLeftover(photo.partName);
+        return Keeping(outcome, photo.partName, EKept::Whole);
     outcome.wentStraight = !photo.straight;
-    return outcome;
+    return WithoutLeftover(server, outcome, photo.partName, EKept::Whole);
 }
 
 } // namespace UploadSteps

@@ -14,7 +14,7 @@ namespace UploadSteps {
 // How much of the photo the last transfer sent out: none when it never began.
 enum class ESent { None, Some, Every };
 // What the server holds under a name: the photo whole, another file (a part of it, or an old
-// photo), no file, or no answer.
+// photo), no file for certain, or no answer that tells.
 enum class ECopy { Whole, Other, Absent, Unknown };
 
 // What the steps ask of the server. Names are within the photo's folder there.
@@ -32,6 +32,7 @@ public:
     virtual CURLcode Remove(const QString &name) = 0;
     virtual CURLcode Rename(const QString &from, const QString &to) = 0;
     // A temporary copy no longer needed, or a part of one: quickly, where the server allows.
+    // One that may stay is named in the log.
     virtual CURLcode RemoveLeftover(const QString &name) = 0;
     // Whether the server still answers and lets the upload in; an abort ends it.
     virtual CURLcode LogIn() = 0;
@@ -52,19 +53,24 @@ struct SPhoto
     bool nameFitsUrl = true; // its own name can go into a URL for a straight send
 };
 
+// What stays under a temporary name: the whole photo for certain, a copy that may be whole,
+// or a part of the photo.
+enum class EKept { Whole, MaybeWhole, Part };
+
 struct SOutcome
 {
     EResult result = EResult::Sent;
     QString reason; // why it was not sent
-    // A copy left under the temporary name rather than removed while it may be the only
-    // whole one; `keptWhole` when it is whole for certain.
+    // A copy left under the temporary name: rather than removed while it may be the only
+    // whole one, or because the server did not let the upload remove it.
     QString keptName;
-    bool keptWhole = false;
+    EKept kept = EKept::MaybeWhole;
     bool wentStraight = false; // sent under its own name after the server refused to rename
     bool cutShort = false; // a part of it may stand under its own name
 
-    // The log line of a photo not sent, naming `path` and the copy kept in `serverFolder`;
-    // empty for an abort that left nothing on the server.
+    // The log line of a photo not sent, naming `path` and the copy kept in `serverFolder`, or
+    // of a photo sent whose temporary copy stays; empty for a photo sent and nothing left, and
+    // for an abort that left nothing on the server.
     QString Line(const QString &path, const QString &serverFolder) const;
 };
 

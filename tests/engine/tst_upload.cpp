@@ -24,10 +24,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -173,6 +175,16 @@ private:
     bool m_gone = false;
 };
 
+// A photo whose reads fail after its first 64 KB, as on a failing disk.
+struct CFailingRead final : QFile
+{
+    using QFile::QFile;
+    qint64 readData(char *data, qint64 size) override
+    {
+        return pos() < 65536 ? QFile::readData(data, size) : -1;
+    }
+};
+
 } // namespace
 
 class TestUpload : public QObject
@@ -201,6 +213,8 @@ private slots:
     void connectionTestToASilentServerStopsWhenAborted();
     void threadIdleForOtherDestinations();
     void sftpUploadAndTest();
+    void sftpRemovalNeverAnswered_data();
+    void sftpRemovalNeverAnswered();
     void batchRunUploadsItsOutput_data();
     void batchRunUploadsItsOutput();
     void traceNeverShowsPassword();
@@ -329,6 +343,8 @@ void TestUpload::noStepLosesTheLastWholeCopy()
                 "a whole copy lost");
             if (outcome.result == EResult::Failed || outcome.result == EResult::Lost || own == 'p')
                 expect(line.startsWith("Couldn't upload '" + path), "a photo left unnamed");
+            if (server.files.contains(QStringLiteral(".t-1.part")))
+                expect(line.contains(QStringLiteral("'/up/.t-1.part'")), "a leftover unnamed");
             expect(outcome.result != EResult::Lost || server.shutOut,
                 "a server that lets the upload in taken for lost");
             expect(!server.sentAfterAbort, "a transfer begun after the abort");
@@ -350,18 +366,22 @@ void TestUpload::uploadIntoNestedFolders_data()
 {
     QTest::addColumn<int>("renaming");
     QTest::addColumn<bool>("abortOnReplacing"); // once the old a.jpg is gone
-    QTest::newRow("renaming replaces") << 0 << false;
-    QTest::newRow("renaming keeps an existing file") << 1 << false;
-    QTest::newRow("renaming keeps an existing file, aborted in between") << 1 << true;
-    QTest::newRow("no renaming rights") << 2 << false;
+    QTest::addColumn<bool>("listing"); // SIZE then answers 550 whether or not a file is there
+    QTest::newRow("renaming replaces") << 0 << false << true;
+    QTest::newRow("renaming keeps an existing file") << 1 << false << true;
+    QTest::newRow("renaming keeps an existing file, aborted in between") << 1 << true << true;
+    QTest::newRow("no renaming rights") << 2 << false << true;
+    QTest::newRow("neither renaming nor listing rights") << 2 << false << false;
 }
 
 void TestUpload::uploadIntoNestedFolders()
 {
     QFETCH(int, renaming);
     QFETCH(bool, abortOnReplacing);
+    QFETCH(bool, listing);
     CTestFtpServer server;
     server.SetRenaming(CTestFtpServer::ERenaming(renaming));
+    server.SetListing(listing);
     const QString problem = renaming != 0 ? server.Start() : QString();
     if (!problem.isEmpty())
         QSKIP(qPrintable(problem));
@@ -397,6 +417,9 @@ void TestUpload::uploadIntoNestedFolders()
         QVERIFY2(std::isfinite(speed) && speed >= 0.0, qPrintable(QString::number(speed)));
     }
     QCOMPARE(ReadFile(out + QStringLiteral("a.jpg")), a);
+    // Sent straight, the old photo is overwritten only once a whole copy of the new one is there.
+    const qsizetype copied = server.Log().indexOf("-5.part completed=1");
+    QVERIFY(renaming != 2 || (copied >= 0 && copied < server.Log().indexOf("/a.jpg completed=1")));
     // Replacing a photo costs no login of its own.
     QCOMPARE(renaming != 0 ? server.Logins() : 1, 1);
     QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
@@ -446,9 +469,14 @@ void TestUpload::failedFileDoesNotStopTheOthers()
     const QString missing = m_sources.filePath(QStringLiteral("run3/gone.jpg"));
     // A name that would smuggle a command of its own to the server.
     const QString hostile = MakeSource(QStringLiteral("run3/x\r\nDELE last.jpg"), "hostile");
+    // A photo whose read fails once part of it went out, as on a failing disk.
+    const QString bad = MakeSource(QStringLiteral("run3/bad.jpg"), RandomBytes(300000));
     const QStringList files { MakeSource(QStringLiteral("run3/first.jpg"), "first"), missing,
-                              hostile, MakeSource(QStringLiteral("run3/last.jpg"), "last") };
+                              hostile, bad, MakeSource(QStringLiteral("run3/last.jpg"), "last") };
     CUpload upload;
+    upload.SetPhotoOpener([&bad](const QString &path) -> std::unique_ptr<QIODevice> {
+        return path == bad ? std::make_unique<CFailingRead>(path) : std::make_unique<QFile>(path);
+    });
     QSignalSpy finished(&upload, &CUpload::UploadFinished);
     upload.UploadFTP(QStringLiteral("127.0.0.1"), FtpUser, Base64EncodeString(PlainPassword),
                      m_port, files, QStringLiteral("/run3/"), false);
@@ -457,16 +485,9 @@ void TestUpload::failedFileDoesNotStopTheOthers()
     QVERIFY2(finished.first().at(1).toString().contains(missing),
              qPrintable(finished.first().at(1).toString()));
     QVERIFY(finished.first().at(1).toString().contains(QStringLiteral("control characters")));
+    QVERIFY(finished.first().at(1).toString().contains("'" + bad + "': Failed to open/read"));
     QCOMPARE(ReadFile(m_serverRoot.filePath(QStringLiteral("run3/last.jpg"))),
              QByteArray("last"));
-
-    // A read of a photo that fails is told from the user's abort.
-    QFile unreadable(MakeSource(QStringLiteral("run3b/unreadable.jpg"), "u"));
-    QVERIFY(unreadable.open(QIODevice::WriteOnly));
-    CUpload::SReadSource source { &unreadable };
-    char buffer[8];
-    QCOMPARE(CUpload::ReadCallback(buffer, 1, sizeof buffer, &source), size_t(CURL_READFUNC_ABORT));
-    QVERIFY(source.failed);
 }
 
 // Photos whose folder can be neither entered nor made fail alone and land nowhere else; a
@@ -730,6 +751,47 @@ void TestUpload::sftpUploadAndTest()
                                   folder, true)
             != QStringLiteral("Success"));
     QVERIFY(knownHosts.remove());
+}
+
+void TestUpload::sftpRemovalNeverAnswered_data()
+{
+    QTest::addColumn<bool>("abort");
+    QTest::newRow("ends by itself") << false;
+    QTest::newRow("aborted while it waits") << true;
+}
+
+// The server removes the old photo and never answers, nor anything after: the upload ends, by
+// itself or soon after the abort, naming the new photo's whole copy.
+void TestUpload::sftpRemovalNeverAnswered()
+{
+    QFETCH(bool, abort);
+    CTestSshServer ssh;
+    ssh.SetRemovalHeld(true);
+    const QString problem = ssh.Start();
+    if (!problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    const QString folder = ssh.MakeWritableFolder(QStringLiteral("up")) + QLatin1Char('/');
+    QVERIFY(WriteFile(folder + "a.jpg", "old"));
+    QCOMPARE(RunTool(QStringLiteral("/bin/chown"), { ssh.User(), folder + "a.jpg" }), 0);
+    const QString photo = MakeSource(QStringLiteral("run11/a.jpg"), "new");
+    CUpload upload;
+    upload.SetStallLimit(abort ? 30 : 10); // aborted, well before the removal's limit
+    QSignalSpy finished(&upload, &CUpload::UploadFinished);
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
+        upload.UploadFTP(QStringLiteral("127.0.0.1"), ssh.User(), Base64EncodeString(PlainPassword),
+            ssh.Port(), { photo }, folder, true);
+    }));
+    thread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(ssh.RemovalHeld(), WaitMs);
+    upload.SetAbort(abort);
+    QVERIFY(thread->wait(WaitMs));
+    QCOMPARE(finished.first().at(2).toBool(), abort);
+    const QString copy = QDir(folder).entryList(QDir::Files | QDir::Hidden).join('|');
+    QCOMPARE(ReadFile(folder + copy), "new"); // the only file there
+    QCOMPARE(finished.first().at(1).toString(),
+        "Couldn't upload '" + photo + "': "
+            + curl_easy_strerror(abort ? CURLE_ABORTED_BY_CALLBACK : CURLE_OPERATION_TIMEDOUT)
+            + "; the whole photo stays on the server as '" + folder + copy + "'");
 }
 
 void TestUpload::batchRunUploadsItsOutput_data()

@@ -1,5 +1,6 @@
 #include "TestServers.h"
 
+#include "CurlSetup.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 
@@ -147,6 +148,24 @@ FTPHandler.passive_ports = list(range(int(first), int(last) + 1))
 FTPServer(('127.0.0.1', int(port)), FTPHandler).serve_forever()
 )";
 
+// An SFTP subsystem in front of OpenSSH's sftp-server that carries out the first removal
+// (request 13) and drops its answer (101, with its id); once argv[1] marks one held, a new
+// session never answers.
+const char HoldingSftpServer[] = R"(import os, subprocess, sys, threading
+if os.path.exists(sys.argv[1]): sys.stdin.buffer.read(); sys.exit()
+server = subprocess.Popen(['/usr/lib/openssh/sftp-server'], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+held = []
+def relay(source, target, drop):
+    while len(head := source.read(4)) == 4:
+        body = source.read(int.from_bytes(head, 'big'))
+        if not drop(body): target.write(head + body); target.flush()
+    target.close()
+def hold(body):
+    if body[:1] == b'\x0d' and not held: held.append(body[1:5]); open(sys.argv[1], 'w').close()
+threading.Thread(target=relay, args=(sys.stdin.buffer, server.stdin, hold)).start()
+relay(server.stdout, sys.stdout.buffer, lambda body: body[:1] == b'\x65' and body[1:5] in held)
+)";
+
 QString LogPath(quint16 port)
 {
     return QDir::tempPath() + QStringLiteral("/pyftpdlib-%1.log").arg(port);
@@ -188,8 +207,10 @@ QString CTestFtpServer::Start()
             rights.remove(QLatin1Char('f'));
         if (!m_makesFolders)
             rights.remove(QLatin1Char('m'));
+        if (!m_lists)
+            rights.remove(QLatin1Char('l'));
         if (m_sendLimit > 0 || m_receiveLimit > 0 || m_renaming != ERenaming::Replaces
-            || !m_makesFolders)
+            || !m_makesFolders || !m_lists)
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-c"), QString::fromLatin1(ThrottledFtpServer),
                     QString::number(m_port), m_root.path(), User, Password,
@@ -280,7 +301,17 @@ QString CTestSshServer::Start()
                 QStringLiteral("-N"), QString(), QStringLiteral("-f"), key })
         != 0)
         return QStringLiteral("ssh-keygen failed");
+    QString subsystem = QStringLiteral("internal-sftp");
+    if (m_holdsRemoval) {
+        const QString held = MakeWritableFolder(QStringLiteral("held"));
+        m_heldMark = held + QStringLiteral("/removal");
+        if (held.isEmpty() || !QFile::exists(QStringLiteral("/usr/lib/openssh/sftp-server"))
+            || !WriteFile(held + QStringLiteral("/server.py"), HoldingSftpServer))
+            return QStringLiteral("cannot set up the holding SFTP server (openssh-sftp-server)");
+        subsystem = QStringLiteral("/usr/bin/python3 %1/server.py %2").arg(held, m_heldMark);
+    }
     QDir().mkpath(QStringLiteral("/run/sshd"));
+    QFile::remove(KnownHostsPath()); // the key of an earlier server on this address
     m_port = FreeLoopbackPort();
     const QString config = m_folder.filePath(QStringLiteral("sshd_config"));
     QFile file(config);
@@ -288,7 +319,7 @@ QString CTestSshServer::Start()
         return QStringLiteral("cannot write the sshd configuration");
     QTextStream(&file) << "ListenAddress 127.0.0.1\nPort " << m_port << "\nHostKey " << key
                        << "\nPidFile " << m_folder.filePath(QStringLiteral("sshd.pid"))
-                       << "\nSubsystem sftp internal-sftp\nUsePAM no\nStrictModes no\n"
+                       << "\nSubsystem sftp " << subsystem << "\nUsePAM no\nStrictModes no\n"
                        << "PasswordAuthentication yes\nAllowUsers " << m_user << "\n";
     file.close();
     EndWithThisTest(m_sshd);

@@ -3,6 +3,7 @@
 // FTP and SFTP servers that a test starts on 127.0.0.1 for itself and stops at its end.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -54,8 +55,9 @@ public:
     // not at all for this account).
     enum class ERenaming { Replaces, KeepsTarget, Refused };
     void SetRenaming(ERenaming renaming) { m_renaming = renaming; }
-    // Before Start: whether the account may make folders.
+    // Before Start: whether the account may make folders, and list them (and ask a file's size).
     void SetFolderMaking(bool allowed) { m_makesFolders = allowed; }
+    void SetListing(bool allowed) { m_lists = allowed; }
     // Empty when it listens (or already did), else why it does not.
     QString Start();
     void Stop();
@@ -75,6 +77,7 @@ private:
     int m_receiveLimit = 0;
     ERenaming m_renaming = ERenaming::Replaces;
     bool m_makesFolders = true;
+    bool m_lists = true;
 };
 
 // The system's sshd on a port of its own, with a system account made for this run (root only).
@@ -82,6 +85,10 @@ class CTestSshServer
 {
 public:
     ~CTestSshServer();
+    // Before Start: the first removal asked is carried out and never answered, nor is any
+    // session that starts after it. RemovalHeld: that removal was carried out.
+    void SetRemovalHeld(bool held) { m_holdsRemoval = held; }
+    bool RemovalHeld() const { return QFile::exists(m_heldMark); }
     QString Start(); // empty when it listens, else why it does not
     void Stop();
     quint16 Port() const { return m_port; }
@@ -97,6 +104,8 @@ private:
     quint16 m_port = 0;
     QString m_user;
     bool m_userCreated = false;
+    bool m_holdsRemoval = false;
+    QString m_heldMark;
 };
 
 // A "server" on 127.0.0.1 that takes connections and never answers: a client waits for its
