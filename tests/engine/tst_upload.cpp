@@ -29,7 +29,6 @@
 #include <cmath>
 #include <csignal>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -772,7 +771,6 @@ void TestUpload::sftpRemovalNeverAnswered()
         QSKIP(qPrintable(problem));
     const QString folder = ssh.MakeWritableFolder(QStringLiteral("up")) + QLatin1Char('/');
     QVERIFY(WriteFile(folder + "a.jpg", "old"));
-    QCOMPARE(RunTool(QStringLiteral("/bin/chown"), { ssh.User(), folder + "a.jpg" }), 0);
     const QString photo = MakeSource(QStringLiteral("run11/a.jpg"), "new");
     CUpload upload;
     upload.SetStallLimit(abort ? 30 : 10); // aborted, well before the removal's limit

@@ -149,21 +149,19 @@ FTPServer(('127.0.0.1', int(port)), FTPHandler).serve_forever()
 )";
 
 // An SFTP subsystem in front of OpenSSH's sftp-server that carries out the first removal
-// (request 13) and drops its answer (101, with its id); once argv[1] marks one held, a new
-// session never answers.
+// (request 13) and, once argv[1] marks it asked, answers nothing more, nor does a new session.
 const char HoldingSftpServer[] = R"(import os, subprocess, sys, threading
 if os.path.exists(sys.argv[1]): sys.stdin.buffer.read(); sys.exit()
 server = subprocess.Popen(['/usr/lib/openssh/sftp-server'], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-held = []
-def relay(source, target, drop):
-    while len(head := source.read(4)) == 4:
-        body = source.read(int.from_bytes(head, 'big'))
-        if not drop(body): target.write(head + body); target.flush()
-    target.close()
-def hold(body):
-    if body[:1] == b'\x0d' and not held: held.append(body[1:5]); open(sys.argv[1], 'w').close()
-threading.Thread(target=relay, args=(sys.stdin.buffer, server.stdin, hold)).start()
-relay(server.stdout, sys.stdout.buffer, lambda body: body[:1] == b'\x65' and body[1:5] in held)
+def relay():
+    while len(head := sys.stdin.buffer.read(4)) == 4:
+        body = sys.stdin.buffer.read(int.from_bytes(head, 'big'))
+        if body[:1] == b'\x0d': open(sys.argv[1], 'w').close()
+        server.stdin.write(head + body); server.stdin.flush()
+    server.stdin.close()
+threading.Thread(target=relay).start()
+while (answer := os.read(server.stdout.fileno(), 65536)) and not os.path.exists(sys.argv[1]):
+    sys.stdout.buffer.write(answer); sys.stdout.buffer.flush()
 )";
 
 QString LogPath(quint16 port)
