@@ -108,6 +108,23 @@ void HeedAbort(CURL *curl, std::atomic<bool> *abort)
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abort);
 }
 
+// What a transfer reads the photo from; `failed` once a read of it failed.
+struct SReadSource
+{
+    QIODevice *file = nullptr;
+    bool failed = false;
+};
+
+size_t ReadCallback(char *buffer, size_t size, size_t items, void *source)
+{
+    auto *photo = static_cast<SReadSource *>(source);
+    const qint64 read = photo->file->read(buffer, static_cast<qint64>(size * items));
+    if (read >= 0)
+        return static_cast<size_t>(read);
+    photo->failed = true;
+    return CURL_READFUNC_ABORT;
+}
+
 // Ends each request of an upload's connection where libcurl would not: its own limits leave an
 // SFTP command waiting for an answer for good, and an abort would wait for one. A request ends
 // once nothing has moved for the stall time or at its own end; at the user's abort it ends at
@@ -291,7 +308,7 @@ private:
         m_curl = NewCurlHandle();
         if (!m_curl)
             return nullptr;
-        curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &CUpload::ReadCallback);
+        curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &ReadCallback);
         curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(m_curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
         curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &CollectListing);
@@ -435,7 +452,7 @@ private:
     curl_off_t m_answerSize = -1;
     long m_answer = 0;
     QByteArray m_listing;
-    CUpload::SReadSource m_source;
+    SReadSource m_source;
     qint64 m_size = 0;
     QString m_folder;
     CURL *m_curl = nullptr;
@@ -471,16 +488,6 @@ QString CUpload::BuildUrl(const QString &host, const QString &path, bool sftp, b
 {
     const QString scheme = sftp ? QStringLiteral("sftp://") : QStringLiteral("ftp://");
     return scheme + host + (encode ? PercentEncodedPath(path) : path);
-}
-
-size_t CUpload::ReadCallback(char *buffer, size_t size, size_t items, void *source)
-{
-    auto *photo = static_cast<SReadSource *>(source);
-    const qint64 read = photo->file->read(buffer, static_cast<qint64>(size * items));
-    if (read >= 0)
-        return static_cast<size_t>(read);
-    photo->failed = true;
-    return CURL_READFUNC_ABORT;
 }
 
 QString CUpload::PartName(const QString &runTag, int index)

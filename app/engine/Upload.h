@@ -90,13 +90,6 @@ public:
     // The URL of a folder, each path segment percent-encoded; host is taken as given.
     static QString BuildUrl(const QString &host, const QString &path, bool sftp, bool encode);
 
-    // What a transfer reads the photo from; `failed` once a read of it failed.
-    struct SReadSource
-    {
-        QIODevice *file = nullptr;
-        bool failed = false;
-    };
-    static size_t ReadCallback(char *buffer, size_t size, size_t items, void *source);
     // The temporary name of a run's `index`th file: short and of a fixed form, so that it
     // meets no length limit of the server that the file's own name passes; `runTag` keeps runs
     // into one folder apart.
