@@ -174,14 +174,11 @@ private:
     bool m_gone = false;
 };
 
-// A photo whose reads fail after its first 64 KB, as on a failing disk.
+// A photo whose reads fail after the first, as on a failing disk.
 struct CFailingRead final : QFile
 {
     using QFile::QFile;
-    qint64 readData(char *data, qint64 size) override
-    {
-        return pos() < 65536 ? QFile::readData(data, size) : -1;
-    }
+    qint64 readData(char *d, qint64 n) override { return pos() ? -1 : QFile::readData(d, n); }
 };
 
 } // namespace
@@ -212,7 +209,6 @@ private slots:
     void connectionTestToASilentServerStopsWhenAborted();
     void threadIdleForOtherDestinations();
     void sftpUploadAndTest();
-    void sftpRemovalNeverAnswered_data();
     void sftpRemovalNeverAnswered();
     void batchRunUploadsItsOutput_data();
     void batchRunUploadsItsOutput();
@@ -365,22 +361,21 @@ void TestUpload::uploadIntoNestedFolders_data()
 {
     QTest::addColumn<int>("renaming");
     QTest::addColumn<bool>("abortOnReplacing"); // once the old a.jpg is gone
-    QTest::addColumn<bool>("listing"); // SIZE then answers 550 whether or not a file is there
-    QTest::newRow("renaming replaces") << 0 << false << true;
-    QTest::newRow("renaming keeps an existing file") << 1 << false << true;
-    QTest::newRow("renaming keeps an existing file, aborted in between") << 1 << true << true;
-    QTest::newRow("no renaming rights") << 2 << false << true;
-    QTest::newRow("neither renaming nor listing rights") << 2 << false << false;
+    QTest::newRow("renaming replaces") << 0 << false;
+    QTest::newRow("renaming keeps an existing file") << 1 << false;
+    QTest::newRow("renaming keeps an existing file, aborted in between") << 1 << true;
+    QTest::newRow("no renaming rights") << 2 << false;
+    QTest::newRow("neither renaming nor listing rights") << 3 << false; // SIZE: 550 for all
 }
 
 void TestUpload::uploadIntoNestedFolders()
 {
     QFETCH(int, renaming);
     QFETCH(bool, abortOnReplacing);
-    QFETCH(bool, listing);
     CTestFtpServer server;
+    server.SetListing(renaming != 3);
+    renaming = std::min(renaming, 2);
     server.SetRenaming(CTestFtpServer::ERenaming(renaming));
-    server.SetListing(listing);
     const QString problem = renaming != 0 ? server.Start() : QString();
     if (!problem.isEmpty())
         QSKIP(qPrintable(problem));
@@ -752,44 +747,37 @@ void TestUpload::sftpUploadAndTest()
     QVERIFY(knownHosts.remove());
 }
 
-void TestUpload::sftpRemovalNeverAnswered_data()
-{
-    QTest::addColumn<bool>("abort");
-    QTest::newRow("ends by itself") << false;
-    QTest::newRow("aborted while it waits") << true;
-}
-
 // The server removes the old photo and never answers, nor anything after: the upload ends, by
 // itself or soon after the abort, naming the new photo's whole copy.
 void TestUpload::sftpRemovalNeverAnswered()
 {
-    QFETCH(bool, abort);
-    CTestSshServer ssh;
-    ssh.SetRemovalHeld(true);
-    const QString problem = ssh.Start();
-    if (!problem.isEmpty())
-        QSKIP(qPrintable(problem));
-    const QString folder = ssh.MakeWritableFolder(QStringLiteral("up")) + QLatin1Char('/');
-    QVERIFY(WriteFile(folder + "a.jpg", "old"));
-    const QString photo = MakeSource(QStringLiteral("run11/a.jpg"), "new");
-    CUpload upload;
-    upload.SetStallLimit(abort ? 30 : 10); // aborted, well before the removal's limit
-    QSignalSpy finished(&upload, &CUpload::UploadFinished);
-    const std::unique_ptr<QThread> thread(QThread::create([&] {
-        upload.UploadFTP(QStringLiteral("127.0.0.1"), ssh.User(), Base64EncodeString(PlainPassword),
-            ssh.Port(), { photo }, folder, true);
-    }));
-    thread->start();
-    QTRY_VERIFY_WITH_TIMEOUT(ssh.RemovalHeld(), WaitMs);
-    upload.SetAbort(abort);
-    QVERIFY(thread->wait(WaitMs));
-    QCOMPARE(finished.first().at(2).toBool(), abort);
-    const QString copy = QDir(folder).entryList(QDir::Files | QDir::Hidden).join('|');
-    QCOMPARE(ReadFile(folder + copy), "new"); // the only file there
-    QCOMPARE(finished.first().at(1).toString(),
-        "Couldn't upload '" + photo + "': "
-            + curl_easy_strerror(abort ? CURLE_ABORTED_BY_CALLBACK : CURLE_OPERATION_TIMEDOUT)
-            + "; the whole photo stays on the server as '" + folder + copy + "'");
+    for (const bool abort : { false, true }) {
+        CTestSshServer ssh;
+        ssh.SetRemovalHeld(true);
+        if (const QString problem = ssh.Start(); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        const QString folder = ssh.MakeWritableFolder(QStringLiteral("up")) + QLatin1Char('/');
+        QVERIFY(WriteFile(folder + "a.jpg", "old"));
+        const QString photo = MakeSource(QStringLiteral("run11/a.jpg"), "new");
+        CUpload upload;
+        upload.SetStallLimit(abort ? 30 : 10); // aborted, well before the removal's limit
+        QSignalSpy finished(&upload, &CUpload::UploadFinished);
+        const std::unique_ptr<QThread> thread(QThread::create([&] {
+            upload.UploadFTP(QStringLiteral("127.0.0.1"), ssh.User(),
+                Base64EncodeString(PlainPassword), ssh.Port(), { photo }, folder, true);
+        }));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(ssh.RemovalHeld(), WaitMs);
+        upload.SetAbort(abort);
+        QVERIFY(thread->wait(WaitMs));
+        QCOMPARE(finished.first().at(2).toBool(), abort);
+        const QString copy = QDir(folder).entryList(QDir::Files | QDir::Hidden).join('|');
+        QCOMPARE(ReadFile(folder + copy), "new"); // the only file there
+        QCOMPARE(finished.first().at(1).toString(),
+            "Couldn't upload '" + photo + "': "
+                + curl_easy_strerror(abort ? CURLE_ABORTED_BY_CALLBACK : CURLE_OPERATION_TIMEDOUT)
+                + "; the whole photo stays on the server as '" + folder + copy + "'");
+    }
 }
 
 void TestUpload::batchRunUploadsItsOutput_data()

@@ -150,9 +150,9 @@ FTPServer(('127.0.0.1', int(port)), FTPHandler).serve_forever()
 
 // An SFTP subsystem in front of OpenSSH's sftp-server that carries out the first removal
 // (request 13) and, once argv[1] marks it asked, answers nothing more, nor does a new session.
-const char HoldingSftpServer[] = R"(import os, subprocess, sys, threading
+const char HoldingSftpServer[] = R"(import os, sys, threading; from subprocess import PIPE, Popen
 if os.path.exists(sys.argv[1]): sys.stdin.buffer.read(); sys.exit()
-server = subprocess.Popen(['/usr/lib/openssh/sftp-server'], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+server = Popen(['/usr/lib/openssh/sftp-server'], stdin=PIPE, stdout=PIPE)
 def relay():
     while len(head := sys.stdin.buffer.read(4)) == 4:
         body = sys.stdin.buffer.read(int.from_bytes(head, 'big'))
@@ -303,9 +303,8 @@ QString CTestSshServer::Start()
     if (m_holdsRemoval) {
         const QString held = MakeWritableFolder(QStringLiteral("held"));
         m_heldMark = held + QStringLiteral("/removal");
-        if (held.isEmpty() || !QFile::exists(QStringLiteral("/usr/lib/openssh/sftp-server"))
-            || !WriteFile(held + QStringLiteral("/server.py"), HoldingSftpServer))
-            return QStringLiteral("cannot set up the holding SFTP server (openssh-sftp-server)");
+        if (held.isEmpty() || !WriteFile(held + QStringLiteral("/server.py"), HoldingSftpServer))
+            return QStringLiteral("cannot set up the holding SFTP server");
         subsystem = QStringLiteral("/usr/bin/python3 %1/server.py %2").arg(held, m_heldMark);
     }
     QDir().mkpath(QStringLiteral("/run/sshd"));

@@ -85,8 +85,7 @@ class CTestSshServer
 {
 public:
     ~CTestSshServer();
-    // Before Start: the first removal asked is carried out and never answered, nor is any
-    // session that starts after it. RemovalHeld: that removal was carried out.
+    // Before Start: the first removal is carried out, then nothing answered. RemovalHeld: it was.
     void SetRemovalHeld(bool held) { m_holdsRemoval = held; }
     bool RemovalHeld() const { return QFile::exists(m_heldMark); }
     QString Start(); // empty when it listens, else why it does not
