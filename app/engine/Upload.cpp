@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -41,6 +43,9 @@ void AppendLine(QString &log, const QString &line)
 // Tags of runs: six letters or digits (36 to the sixth), so that runs into one folder never meet.
 constexpr quint32 RunTagCount = 2176782336u;
 
+// A folder's listing holds at most this much; one of this many names may have been cut there.
+constexpr qsizetype ListingBytes = 1 << 20;
+constexpr int ListingNames = 10000;
 // The removal of a temporary copy no longer needed waits this long at most.
 constexpr qint64 RemovalTimeoutMs = 5000;
 // After an abort, what finishes a half-done replacement may take this long in all, so that the
@@ -127,13 +132,14 @@ size_t ReadCallback(char *buffer, size_t size, size_t items, void *source)
 
 // Ends each request of an upload's connection where libcurl would not: its own limits leave an
 // SFTP command waiting for an answer for good, and an abort would wait for one. A request ends
-// once nothing has moved for the stall time or at its own end; at the user's abort it ends at
-// once, or, where it finishes what the abort would leave half done, once the time for
+// once nothing has moved for the stall time, at its own limit, or, while none of its bytes has
+// moved, once the time given to a server that went silent is over; at the user's abort it ends
+// at once, or, where it finishes what the abort would leave half done, once the time for
 // finishing is over. libcurl asks at least once a second, also while nothing moves.
 class CWatch
 {
 public:
-    enum class EEnd { None, Abort, Stall };
+    enum class EEnd { None, Abort, Stall, Limit };
 
     CWatch(const std::atomic<bool> *abort, qint64 stallMs)
         : m_abort(abort)
@@ -141,10 +147,11 @@ public:
         , m_finishingMs(std::min(stallMs / 3, FinishingMs))
     {
     }
-    void Begin(bool heedAbort, qint64 endAt)
+    void Begin(bool heedAbort, qint64 endAt, qint64 silentUntil)
     {
         m_heedAbort = heedAbort;
         m_endAt = endAt;
+        m_silentUntil = silentUntil;
         m_moved = 0;
         m_lastMove = NowMs();
         m_ended = EEnd::None;
@@ -163,8 +170,11 @@ public:
             m_moved = moved;
             m_lastMove = now;
         }
-        if (now - m_lastMove >= m_stallMs || now >= m_endAt)
+        // A server taking data is not silent, however long the data takes.
+        if (now - m_lastMove >= m_stallMs || (m_moved == 0 && now >= m_silentUntil))
             return m_ended = EEnd::Stall;
+        if (now >= m_endAt)
+            return m_ended = EEnd::Limit;
         return EEnd::None;
     }
     EEnd Ended() const { return m_ended; }
@@ -184,6 +194,7 @@ private:
     qint64 m_abortSeenAt = -1; // for the whole upload
     bool m_heedAbort = true;
     qint64 m_endAt = Never;
+    qint64 m_silentUntil = Never;
     curl_off_t m_moved = 0;
     qint64 m_lastMove = 0;
     EEnd m_ended = EEnd::None;
@@ -248,10 +259,13 @@ public:
         // The read callback can only abort: a photo that cannot be read is no abort of the user.
         if (code == CURLE_ABORTED_BY_CALLBACK && m_source.failed)
             code = CURLE_READ_ERROR;
+        // A request not made leaves the figures of the one before.
         curl_off_t transferStart = 0;
         curl_off_t sentBytes = 0;
-        curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
-        curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+        if (m_performed) {
+            curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
+            curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+        }
         if (transferStart > 0)
             m_sent = sentBytes >= m_size ? UploadSteps::ESent::Every : UploadSteps::ESent::Some;
         // After a failed MKD libcurl still takes its connection for one inside the folder:
@@ -263,16 +277,19 @@ public:
     UploadSteps::ESent Sent() const override { return m_sent; }
     UploadSteps::ECopy Holds(const QString &name) override
     {
+        const bool sizesAnswered = m_sizedIn == m_folder;
         const CURLcode result = Command(FileUrl(name), {}, false);
         LogMessage(UploadTag,
             QStringLiteral("Size of %1: %2 (%3)")
                 .arg(PrintablePath(m_folder + name), QString::number(m_answerSize),
                     QString::fromUtf8(curl_easy_strerror(result))));
-        // SFTP tells "no such file" from "not allowed"; FTP answers 550 to SIZE for either.
+        // SFTP tells "no such file" from "not allowed"; FTP answers 550 to SIZE for either,
+        // but for "no such file" where it has just given a size in the same folder.
         if (result == CURLE_REMOTE_FILE_NOT_FOUND)
-            return m_login.sftp ? UploadSteps::ECopy::Absent : Listed(name);
+            return m_login.sftp || sizesAnswered ? UploadSteps::ECopy::Absent : Listed(name);
         if (result != CURLE_OK || m_answerSize < 0)
             return UploadSteps::ECopy::Unknown;
+        m_sizedIn = m_folder;
         return m_answerSize == m_size ? UploadSteps::ECopy::Whole : UploadSteps::ECopy::Other;
     }
 
@@ -319,52 +336,85 @@ private:
         curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &m_watch);
         return m_curl;
     }
+    // Keeps at most ListingBytes of a listing, however much the server sends: a short count
+    // ends the request.
     static size_t CollectListing(char *data, size_t size, size_t items, void *listing)
     {
-        static_cast<QByteArray *>(listing)->append(data, qsizetype(size * items));
+        auto *held = static_cast<QByteArray *>(listing);
+        const qsizetype wanted = held->size() + qsizetype(size * items);
+        if (wanted > ListingBytes)
+            return 0;
+        if (wanted > held->capacity())
+            held->reserve(std::min(ListingBytes, std::max(wanted, held->capacity() * 2)));
+        held->append(data, qsizetype(size * items));
         return size * items;
     }
     // Performs the request set on `curl` under the watch, ending at the user's abort when
-    // `heedAbort`, and within `limitMs` when not 0. Once a request timed out, the looks and
-    // logins that tell whether the server is still there get half a stall time more in all,
-    // and no more than one and a half from its last sign.
+    // `heedAbort`, and within `limitMs` when not 0. Once a request found the server silent, the
+    // looks and logins that tell whether it is still there get half a stall time more in all,
+    // and no more than one and a half from its last sign. m_performed: the request was made.
     CURLcode Perform(CURL *curl, bool heedAbort, qint64 limitMs = 0)
     {
-        m_watch.Begin(heedAbort, std::min(limitMs > 0 ? NowMs() + limitMs : Never, m_silentUntil));
-        const CWatch::EEnd atOnce = m_watch.Check(0);
-        CURLcode code
-            = atOnce == CWatch::EEnd::None ? curl_easy_perform(curl) : CURLE_ABORTED_BY_CALLBACK;
-        if (code == CURLE_ABORTED_BY_CALLBACK && m_watch.Ended() == CWatch::EEnd::Stall)
+        m_sizedIn.clear();
+        m_watch.Begin(heedAbort, limitMs > 0 ? NowMs() + limitMs : Never, m_silentUntil);
+        m_performed = m_watch.Check(0) == CWatch::EEnd::None;
+        CURLcode code = m_performed ? curl_easy_perform(curl) : CURLE_ABORTED_BY_CALLBACK;
+        const CWatch::EEnd ended = m_watch.Ended();
+        if (code == CURLE_ABORTED_BY_CALLBACK
+            && (ended == CWatch::EEnd::Stall || ended == CWatch::EEnd::Limit))
             code = CURLE_OPERATION_TIMEDOUT;
+        // A request that ran into a limit of its own tells nothing of a silent server.
         if (code != CURLE_OPERATION_TIMEDOUT)
             m_silentUntil = Never;
-        else if (m_silentUntil == Never)
+        else if (ended != CWatch::EEnd::Limit && m_silentUntil == Never)
             m_silentUntil = std::min(
                 NowMs() + m_watch.StallMs() / 2, m_watch.LastMove() + m_watch.StallMs() * 3 / 2);
         return code;
     }
-    // Over FTP a name counts as free only where a whole listing of its folder leaves it out.
+    // Over FTP a name counts as free only where a whole listing of its folder leaves it out. A
+    // listing that ran into its bounds (the stall time in all, ListingBytes, ListingNames, where
+    // servers cut theirs) proves nothing, and its folder is not listed again.
     UploadSteps::ECopy Listed(const QString &name)
     {
         // Many servers leave names that begin with a dot out of their listings.
-        if (name.startsWith(QLatin1Char('.')))
+        if (name.startsWith(QLatin1Char('.')) || m_unlisted.contains(m_folder))
             return UploadSteps::ECopy::Unknown;
-        const CURLcode result = Command(FolderUrl(), {}, false, 0, true);
+        const CURLcode result = Command(FolderUrl(), {}, false, m_watch.StallMs(), true);
         LogMessage(UploadTag,
-            QStringLiteral("Listing %1: %2 (%3)")
+            QStringLiteral("Listing %1: %2 (%3), %4 bytes")
                 .arg(PrintablePath(m_folder), QString::number(m_answer),
-                    QString::fromUtf8(curl_easy_strerror(result))));
+                    QString::fromUtf8(curl_easy_strerror(result)),
+                    QString::number(m_listing.size())));
+        const QByteArray listing = std::exchange(m_listing, QByteArray());
+        if (result == CURLE_WRITE_ERROR || result == CURLE_OPERATION_TIMEDOUT)
+            m_unlisted.insert(m_folder);
         // libcurl takes a 450 answer for an empty listing: only a finished one tells.
         if (result != CURLE_OK || (m_answer != 226 && m_answer != 250))
             return UploadSteps::ECopy::Unknown;
-        const QByteArray wanted = name.toUtf8();
-        for (QByteArray line : m_listing.split('\n')) {
+        int names = 0;
+        bool listed = false;
+        for (qsizetype start = 0; start < listing.size();) {
+            qsizetype end = listing.indexOf('\n', start);
+            if (end < 0)
+                end = listing.size();
+            QByteArray line = QByteArray::fromRawData(listing.constData() + start, end - start);
+            start = end + 1;
             if (line.endsWith('\r'))
                 line.chop(1);
-            if (line.mid(line.lastIndexOf('/') + 1) == wanted)
-                return UploadSteps::ECopy::Other;
+            if (line.isEmpty())
+                continue;
+            ++names;
+            // A server on a disk that ignores case stores the photo over a name in other case.
+            listed = listed
+                || QString::fromUtf8(line.mid(line.lastIndexOf('/') + 1))
+                        .compare(name, Qt::CaseInsensitive)
+                    == 0;
         }
-        return UploadSteps::ECopy::Absent;
+        if (names >= ListingNames)
+            m_unlisted.insert(m_folder);
+        if (listed)
+            return UploadSteps::ECopy::Other;
+        return names < ListingNames ? UploadSteps::ECopy::Absent : UploadSteps::ECopy::Unknown;
     }
     // Ends the connection; one left after a failure is cut, as its server may be silent.
     void Drop(bool cut = true)
@@ -419,9 +469,11 @@ private:
         m_listing.clear();
         const CURLcode result = Perform(curl, heedAbort, limitMs);
         m_answerSize = -1;
-        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &m_answerSize);
         m_answer = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_answer);
+        if (m_performed) {
+            curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &m_answerSize);
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_answer);
+        }
         // Back to transfers: NOBODY first, as clearing it also clears the upload.
         curl_easy_setopt(curl, m_login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, nullptr);
         curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
@@ -449,9 +501,12 @@ private:
     CWatch m_watch;
     // Until then a server that went silent is given for looks and logins; Never while it answers.
     qint64 m_silentUntil = Never;
+    bool m_performed = false;
     curl_off_t m_answerSize = -1;
     long m_answer = 0;
     QByteArray m_listing;
+    QSet<QString> m_unlisted; // folders whose listing ran into a bound
+    QString m_sizedIn; // the folder whose file's size the last request gave, if it did
     SReadSource m_source;
     qint64 m_size = 0;
     QString m_folder;

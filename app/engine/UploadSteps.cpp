@@ -87,16 +87,31 @@ SOutcome SendStraight(CServer &server, const QString &name)
     return outcome;
 }
 
+// What the server holds under the temporary name, once a rename to the photo's own name may have
+// been done with its answer lost; `placed`: it was, as the photo is whole there and the
+// temporary name gone.
+ECopy HoldsAfterRename(CServer &server, const SPhoto &photo, bool &placed)
+{
+    const bool whole = server.Holds(photo.name) == ECopy::Whole;
+    const ECopy copy = server.Holds(photo.partName);
+    placed = whole && copy == ECopy::Absent;
+    return copy;
+}
+
 // Renames the whole temporary copy to the photo's own name; none when the rename was refused.
 std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo)
 {
     const CURLcode renamed = server.Rename(photo.partName, photo.name);
     if (renamed == CURLE_OK)
         return SOutcome();
+    if (renamed == CURLE_QUOTE_ERROR)
+        return std::nullopt;
     // Cut off, the rename may have been done.
-    if (renamed != CURLE_QUOTE_ERROR)
-        return Keeping(Failure(server, renamed), photo.partName, EKept::MaybeWhole);
-    return std::nullopt;
+    bool placed = false;
+    HoldsAfterRename(server, photo, placed);
+    if (placed)
+        return SOutcome();
+    return Keeping(Failure(server, renamed), photo.partName, EKept::MaybeWhole);
 }
 
 QString KeptWording(EKept kept)
@@ -152,8 +167,13 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         // whether the copy is whole.
         if (server.Sent() == ESent::None)
             return Failure(server, sent);
-        const ECopy copy
-            = server.Sent() == ESent::Every ? server.Holds(photo.partName) : ECopy::Other;
+        // The rename after it may have been done.
+        bool placed = false;
+        const ECopy copy = server.Sent() != ESent::Every ? ECopy::Other
+            : photo.straight                             ? server.Holds(photo.partName)
+                                                         : HoldsAfterRename(server, photo, placed);
+        if (placed)
+            return SOutcome();
         if (copy == ECopy::Unknown)
             return Keeping(Failure(server, sent), photo.partName, EKept::MaybeWhole);
         if (copy == ECopy::Absent)

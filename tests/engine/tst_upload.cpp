@@ -201,6 +201,8 @@ private slots:
     void failedFileDoesNotStopTheOthers();
     void folderRefusedThenServerSilent();
     void abortStopsBeforeTheNextFile();
+    void listingBoundsAndLateAnswers_data();
+    void listingBoundsAndLateAnswers();
     void temporaryFilesAreDeleted();
     void connectionTest();
     void threadRelaysUpload();
@@ -343,6 +345,9 @@ void TestUpload::noStepLosesTheLastWholeCopy()
             expect(outcome.result != EResult::Lost || server.shutOut,
                 "a server that lets the upload in taken for lost");
             expect(!server.sentAfterAbort, "a transfer begun after the abort");
+            if (second < 0 && faults % 5 == CStepServer::CutAfter && own == 'w'
+                && !server.files.contains(QStringLiteral(".t-1.part")))
+                expect(outcome.result == EResult::Sent, "a lost answer taken for a failed photo");
             if (kind < 2 && !server.Meets(CStepServer::Refused))
                 expect(!outcome.wentStraight, "a renaming server taken for one that does not");
             // A name no URL carries is refused before its straight send.
@@ -532,8 +537,77 @@ void TestUpload::abortStopsBeforeTheNextFile()
     QCOMPARE(finished.first().at(0).toInt(), 1);
     QVERIFY(QFile::exists(m_serverRoot.filePath(QStringLiteral("run4/one.jpg"))));
     QVERIFY(!QFile::exists(m_serverRoot.filePath(QStringLiteral("run4/two.jpg"))));
+    // An abort as the second's transfer is about to start leaves nothing to name on the server.
+    CUpload again;
+    abortTrigger = QStringList { QStringLiteral("uploadUrl: "), QStringLiteral("-2.part") };
+    abortedOnTrace = &again;
+    QSignalSpy againFinished(&again, &CUpload::UploadFinished);
+    again.UploadFTP(QStringLiteral("127.0.0.1"), FtpUser, Base64EncodeString(PlainPassword), m_port,
+        files, QStringLiteral("/run4/"), false);
+    abortedOnTrace = nullptr;
+    QCOMPARE(againFinished.first().mid(0, 2), QVariantList({ 1, QString() }));
     QMutexLocker lock(&traceLock);
     QVERIFY(!traceLines.filter(QStringLiteral("CUpload::UploadFTP. User aborted!")).isEmpty());
+}
+
+void TestUpload::listingBoundsAndLateAnswers_data()
+{
+    QTest::addColumn<QByteArray>("listing"); // NLST's answer, SIZE refused; empty: as usual
+    QTest::addColumn<QByteArray>("late"); // commands answered late
+    QTest::addColumn<QString>("partFirst"); // the photos sent under a temporary name first
+    QTest::addColumn<int>("listings");
+    QTest::newRow("listed, CRLF") << QByteArray("a.jpg\r\nb.jpg\r\n") << QByteArray() << "12" << 2;
+    QTest::newRow("listed after ./") << QByteArray("./b.jpg\n") << QByteArray() << "12" << 2;
+    QTest::newRow("listed with a path") << QByteArray("/b.jpg") << QByteArray() << "12" << 2;
+    QTest::newRow("not listed") << QByteArray("a.jpg\n") << QByteArray() << "1" << 2;
+    QTest::newRow("end of a listed name") << QByteArray("xb.jpg\n") << QByteArray() << "1" << 2;
+    QTest::newRow("listed in other case") << QByteArray("B.JPG\n") << QByteArray() << "12" << 2;
+    QTest::newRow("cut at 10,000 names") << QByteArray("cut") << QByteArray() << "123" << 1;
+    QTest::newRow("trickles") << QByteArray("trickle") << QByteArray() << "123" << 1;
+    QTest::newRow("floods") << QByteArray("flood") << QByteArray() << "123" << 1;
+    // The read after the removal and the send after the look outlast a silent server's time.
+    QTest::newRow("late removal, late look") << QByteArray() << QByteArray("DELE SIZE") << "12" << 1;
+}
+
+// On an account that may not rename, a photo goes straight under its own name only where a whole
+// listing proves the name free, and every photo arrives whatever the listing or late answer.
+void TestUpload::listingBoundsAndLateAnswers()
+{
+    QFETCH(QByteArray, listing);
+    QFETCH(QByteArray, late);
+    QFETCH(QString, partFirst);
+    QFETCH(int, listings);
+    CTestFtpServer server;
+    server.SetRenaming(CTestFtpServer::ERenaming::Refused);
+    server.SetListingReply(listing, late);
+    server.SetReceiveLimit(late.isEmpty() ? 0 : 32 * 1024);
+    if (const QString problem = server.Start(); !problem.isEmpty())
+        QSKIP(qPrintable(problem));
+    QStringList files;
+    for (const char *name : { "a.jpg", "b.jpg", "c.jpg" })
+        files << MakeSource(QStringLiteral("run12/") + name, RandomBytes(*name == 'b' ? 200000 : 99));
+    CUpload upload;
+    upload.SetStallLimit(7); // longer than a leftover's removal may take
+    upload.SetPhotoOpener([&](const QString &path) -> std::unique_ptr<QIODevice> {
+        QThread::sleep(!late.isEmpty() && path == files.at(1) ? 5 : 0);
+        return std::make_unique<QFile>(path);
+    });
+    QSignalSpy finished(&upload, &CUpload::UploadFinished);
+    upload.UploadFTP(QStringLiteral("127.0.0.1"), FtpUser, Base64EncodeString(PlainPassword),
+        server.Port(), files, QStringLiteral("/"), false);
+    QCOMPARE(finished.first().at(0).toInt(), 3);
+    QString parts;
+    for (int index = 0; index < 3; ++index) {
+        const QByteArray part = '-' + QByteArray::number(index + 1) + ".part completed=1";
+        parts += server.Log().contains(part) ? QString::number(index + 1) : QString();
+        QCOMPARE(ReadFile(server.Root() + QFileInfo(files.at(index)).fileName().prepend('/')),
+            ReadFile(files.at(index)));
+    }
+    QCOMPARE(parts, partFirst);
+    QCOMPARE(server.Log().count("NLST "), listings);
+    QMutexLocker lock(&traceLock); // the listing's memory stays within its bound
+    for (const QString &line : traceLines.filter(QStringLiteral("Listing ")))
+        QVERIFY2(line.section(QLatin1Char(' '), -2, -2).toInt() <= 1 << 20, qPrintable(line));
 }
 
 void TestUpload::temporaryFilesAreDeleted()

@@ -125,20 +125,40 @@ int RunTool(const QString &program, const QStringList &arguments, const QByteArr
 namespace {
 
 // pyftpdlib's own command line, with a data connection that sends at most argv[7] and takes
-// at most argv[8] bytes a second (0: no limit), the renaming of argv[9] and the account's
-// rights of argv[10].
-const char ThrottledFtpServer[] = R"(import errno, os, sys
+// at most argv[8] bytes a second (0: no limit), the renaming of argv[9], the account's rights of
+// argv[10], and the listing and late answers of argv[11] and argv[12] (see SetListingReply).
+const char ThrottledFtpServer[] = R"(import errno, os, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
-port, root, user, password, first, last, limit, read_limit, renaming, perm = sys.argv[1:]
+port, root, user, password, first, last, limit, read_limit, renaming, perm, listing = sys.argv[1:12]
+late = sys.argv[12].split()
 class KeepingFS(AbstractedFS):
     def rename(self, src, dst):
         if os.path.exists(dst): raise OSError(errno.EEXIST, 'exists')
         return AbstractedFS.rename(self, src, dst)
+names = lambda count: b''.join(b'other%05d.jpg\r\n' % i for i in range(count))
+class Chunks:
+    def __init__(self, chunks): self.chunks = chunks
+    def more(self): return next(self.chunks, b'')
+class Handler(FTPHandler):
+    log_cmds_list = FTPHandler.log_cmds_list + ['NLST']
+    def process_command(self, cmd, *args, **kwargs):
+        if cmd in late and (cmd != 'DELE' or args[0].endswith('.part')):
+            late.remove(cmd)  # answered once the client has given up
+            return self.call_later(30, super().process_command, cmd, *args, **kwargs)
+        super().process_command(cmd, *args, **kwargs)
+    def ftp_SIZE(self, path):
+        return self.respond('550 Not allowed.') if listing else super().ftp_SIZE(path)
+    def ftp_NLST(self, path):
+        if not listing: return super().ftp_NLST(path)
+        chunks = {'trickle': (time.sleep(0.3) or b'x' for _ in range(100)),
+                  'flood': iter(lambda: names(5000), 0), 'cut': iter([names(10000)])}
+        self.push_dtp_data(Chunks(chunks.get(listing, iter([listing.encode()]))), True, cmd='NLST')
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm=perm)
+FTPHandler = Handler
 FTPHandler.abstracted_fs = KeepingFS if renaming == '1' else AbstractedFS
 ThrottledDTPHandler.write_limit = int(limit)
 ThrottledDTPHandler.read_limit = int(read_limit)
@@ -208,13 +228,14 @@ QString CTestFtpServer::Start()
         if (!m_lists)
             rights.remove(QLatin1Char('l'));
         if (m_sendLimit > 0 || m_receiveLimit > 0 || m_renaming != ERenaming::Replaces
-            || !m_makesFolders || !m_lists)
+            || !m_makesFolders || !m_lists || !m_listingReply.isEmpty() || !m_late.isEmpty())
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-c"), QString::fromLatin1(ThrottledFtpServer),
                     QString::number(m_port), m_root.path(), User, Password,
                     QString::number(passiveStart), QString::number(passiveStart + 99),
                     QString::number(m_sendLimit), QString::number(m_receiveLimit),
-                    QString::number(int(m_renaming)), rights });
+                    QString::number(int(m_renaming)), rights, QString::fromUtf8(m_listingReply),
+                    QString::fromUtf8(m_late) });
         else
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),

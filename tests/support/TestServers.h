@@ -58,6 +58,14 @@ public:
     // Before Start: whether the account may make folders, and list them (and ask a file's size).
     void SetFolderMaking(bool allowed) { m_makesFolders = allowed; }
     void SetListing(bool allowed) { m_lists = allowed; }
+    // Before Start: SIZE is refused, and NLST sends `listing` as it stands, or 10,000 names none
+    // of a photo ("cut"), 100 bytes at 0.3 s each ("trickle") or names without end ("flood").
+    // The first of the `late` commands ("SIZE", "DELE" of a temporary copy) are answered late.
+    void SetListingReply(const QByteArray &listing, const QByteArray &late = QByteArray())
+    {
+        m_listingReply = listing;
+        m_late = late;
+    }
     // Empty when it listens (or already did), else why it does not.
     QString Start();
     void Stop();
@@ -78,6 +86,8 @@ private:
     ERenaming m_renaming = ERenaming::Replaces;
     bool m_makesFolders = true;
     bool m_lists = true;
+    QByteArray m_listingReply;
+    QByteArray m_late;
 };
 
 // The system's sshd on a port of its own, with a system account made for this run (root only).
