@@ -147,13 +147,14 @@ public:
         , m_finishingMs(std::min(stallMs / 3, FinishingMs))
     {
     }
-    void Begin(bool heedAbort, qint64 endAt, qint64 silentUntil)
+    // A limit as long as the stall time ends a request that moved nothing as a stall.
+    void Begin(bool heedAbort, qint64 limitMs, qint64 silentUntil)
     {
         m_heedAbort = heedAbort;
-        m_endAt = endAt;
+        m_lastMove = NowMs();
+        m_endAt = limitMs > 0 ? m_lastMove + limitMs : Never;
         m_silentUntil = silentUntil;
         m_moved = 0;
-        m_lastMove = NowMs();
         m_ended = EEnd::None;
     }
     // Why the request ends now, if it does; `moved` counts its bytes so far.
@@ -233,6 +234,7 @@ public:
         m_source.file = file;
         m_size = size;
         m_folder = folder;
+        m_sizedIn.clear();
     }
 
     CURLcode Send(const QString &name, const QString &renameTo) override
@@ -262,12 +264,18 @@ public:
         // A request not made leaves the figures of the one before.
         curl_off_t transferStart = 0;
         curl_off_t sentBytes = 0;
+        long answer = 0;
         if (m_performed) {
             curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
             curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer);
         }
         if (transferStart > 0)
             m_sent = sentBytes >= m_size ? UploadSteps::ESent::Every : UploadSteps::ESent::Some;
+        // RNTO goes out once RNFR is answered 350. SFTP tells nothing of its rename: one whose
+        // answer was lost there is taken as not done.
+        if (m_sent == UploadSteps::ESent::Every && !renameTo.isEmpty() && answer == 350)
+            m_sent = UploadSteps::ESent::Renaming;
         // After a failed MKD libcurl still takes its connection for one inside the folder:
         // the next transfer starts on a fresh one. A refused rename is no failed transfer.
         if (code != CURLE_OK && code != CURLE_QUOTE_ERROR)
@@ -356,7 +364,7 @@ private:
     CURLcode Perform(CURL *curl, bool heedAbort, qint64 limitMs = 0)
     {
         m_sizedIn.clear();
-        m_watch.Begin(heedAbort, limitMs > 0 ? NowMs() + limitMs : Never, m_silentUntil);
+        m_watch.Begin(heedAbort, limitMs, m_silentUntil);
         m_performed = m_watch.Check(0) == CWatch::EEnd::None;
         CURLcode code = m_performed ? curl_easy_perform(curl) : CURLE_ABORTED_BY_CALLBACK;
         const CWatch::EEnd ended = m_watch.Ended();

@@ -167,11 +167,10 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         // whether the copy is whole.
         if (server.Sent() == ESent::None)
             return Failure(server, sent);
-        // The rename after it may have been done.
         bool placed = false;
-        const ECopy copy = server.Sent() != ESent::Every ? ECopy::Other
-            : photo.straight                             ? server.Holds(photo.partName)
-                                                         : HoldsAfterRename(server, photo, placed);
+        const ECopy copy = server.Sent() == ESent::Some ? ECopy::Other
+            : server.Sent() == ESent::Renaming          ? HoldsAfterRename(server, photo, placed)
+                                                        : server.Holds(photo.partName);
         if (placed)
             return SOutcome();
         if (copy == ECopy::Unknown)

@@ -11,8 +11,9 @@
 // connection removes the last whole copy of a photo on the server.
 namespace UploadSteps {
 
-// How much of the photo the last transfer sent out: none when it never began.
-enum class ESent { None, Some, Every };
+// How much of the photo the last transfer sent out: none when it never began; every byte, and
+// then the rename asked after them, which may have been done.
+enum class ESent { None, Some, Every, Renaming };
 // What the server holds under a name: the photo whole, another file (a part of it, or an old
 // photo), no file for certain, or no answer that tells.
 enum class ECopy { Whole, Other, Absent, Unknown };

@@ -101,7 +101,7 @@ public:
         files[name] = 'p';
         if (const auto failed = Call(CURLE_REMOTE_DISK_FULL, false))
             return *failed;
-        m_sent = UploadSteps::ESent::Every;
+        m_sent = renameTo.isEmpty() ? UploadSteps::ESent::Every : UploadSteps::ESent::Renaming;
         files[name] = 'w';
         heldWhole = true;
         return renameTo.isEmpty() ? CURLE_OK : Command([&] { return Move(name, renameTo); }, false);
@@ -553,7 +553,7 @@ void TestUpload::abortStopsBeforeTheNextFile()
 void TestUpload::listingBoundsAndLateAnswers_data()
 {
     QTest::addColumn<QByteArray>("listing"); // NLST's answer, SIZE refused; empty: as usual
-    QTest::addColumn<QByteArray>("late"); // commands answered late
+    QTest::addColumn<QByteArray>("late"); // commands carried out and never answered
     QTest::addColumn<QString>("partFirst"); // the photos sent under a temporary name first
     QTest::addColumn<int>("listings");
     QTest::newRow("listed, CRLF") << QByteArray("a.jpg\r\nb.jpg\r\n") << QByteArray() << "12" << 2;
@@ -567,10 +567,11 @@ void TestUpload::listingBoundsAndLateAnswers_data()
     QTest::newRow("floods") << QByteArray("flood") << QByteArray() << "123" << 1;
     // The read after the removal and the send after the look outlast a silent server's time.
     QTest::newRow("late removal, late look") << QByteArray() << QByteArray("DELE SIZE") << "12" << 1;
+    QTest::newRow("rename never answered") << QByteArray() << QByteArray("RNTO") << "123" << 0;
 }
 
 // On an account that may not rename, a photo goes straight under its own name only where a whole
-// listing proves the name free, and every photo arrives whatever the listing or late answer.
+// listing proves the name free, and every photo arrives whatever the listing or lost answer.
 void TestUpload::listingBoundsAndLateAnswers()
 {
     QFETCH(QByteArray, listing);
@@ -578,9 +579,10 @@ void TestUpload::listingBoundsAndLateAnswers()
     QFETCH(QString, partFirst);
     QFETCH(int, listings);
     CTestFtpServer server;
-    server.SetRenaming(CTestFtpServer::ERenaming::Refused);
+    server.SetRenaming(late == "RNTO" ? CTestFtpServer::ERenaming::Replaces
+                                      : CTestFtpServer::ERenaming::Refused);
     server.SetListingReply(listing, late);
-    server.SetReceiveLimit(late.isEmpty() ? 0 : 32 * 1024);
+    server.SetReceiveLimit(late.contains("SIZE") ? 32 * 1024 : 0);
     if (const QString problem = server.Start(); !problem.isEmpty())
         QSKIP(qPrintable(problem));
     QStringList files;
@@ -589,7 +591,7 @@ void TestUpload::listingBoundsAndLateAnswers()
     CUpload upload;
     upload.SetStallLimit(7); // longer than a leftover's removal may take
     upload.SetPhotoOpener([&](const QString &path) -> std::unique_ptr<QIODevice> {
-        QThread::sleep(!late.isEmpty() && path == files.at(1) ? 5 : 0);
+        QThread::sleep(late.contains("DELE") && path == files.at(1) ? 5 : 0);
         return std::make_unique<QFile>(path);
     });
     QSignalSpy finished(&upload, &CUpload::UploadFinished);

@@ -146,8 +146,8 @@ class Handler(FTPHandler):
     log_cmds_list = FTPHandler.log_cmds_list + ['NLST']
     def process_command(self, cmd, *args, **kwargs):
         if cmd in late and (cmd != 'DELE' or args[0].endswith('.part')):
-            late.remove(cmd)  # answered once the client has given up
-            return self.call_later(30, super().process_command, cmd, *args, **kwargs)
+            late.remove(cmd)
+            self.respond = lambda *args, **kwargs: None  # carried out, never answered
         super().process_command(cmd, *args, **kwargs)
     def ftp_SIZE(self, path):
         return self.respond('550 Not allowed.') if listing else super().ftp_SIZE(path)

@@ -60,7 +60,8 @@ public:
     void SetListing(bool allowed) { m_lists = allowed; }
     // Before Start: SIZE is refused, and NLST sends `listing` as it stands, or 10,000 names none
     // of a photo ("cut"), 100 bytes at 0.3 s each ("trickle") or names without end ("flood").
-    // The first of the `late` commands ("SIZE", "DELE" of a temporary copy) are answered late.
+    // The first of the `late` commands ("SIZE", "RNTO", "DELE" of a temporary copy) are carried
+    // out, and neither they nor anything after them on their connection are answered.
     void SetListingReply(const QByteArray &listing, const QByteArray &late = QByteArray())
     {
         m_listingReply = listing;
