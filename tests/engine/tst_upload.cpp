@@ -201,8 +201,8 @@ private slots:
     void failedFileDoesNotStopTheOthers();
     void folderRefusedThenServerSilent();
     void abortStopsBeforeTheNextFile();
-    void listingBoundsAndLateAnswers_data();
-    void listingBoundsAndLateAnswers();
+    void listingBoundsAndLostAnswers_data();
+    void listingBoundsAndLostAnswers();
     void temporaryFilesAreDeleted();
     void connectionTest();
     void threadRelaysUpload();
@@ -550,10 +550,10 @@ void TestUpload::abortStopsBeforeTheNextFile()
     QVERIFY(!traceLines.filter(QStringLiteral("CUpload::UploadFTP. User aborted!")).isEmpty());
 }
 
-void TestUpload::listingBoundsAndLateAnswers_data()
+void TestUpload::listingBoundsAndLostAnswers_data()
 {
     QTest::addColumn<QByteArray>("listing"); // NLST's answer, SIZE refused; empty: as usual
-    QTest::addColumn<QByteArray>("late"); // commands carried out and never answered
+    QTest::addColumn<QByteArray>("unanswered"); // commands carried out and never answered
     QTest::addColumn<QString>("partFirst"); // the photos sent under a temporary name first
     QTest::addColumn<int>("listings");
     QTest::newRow("listed, CRLF") << QByteArray("a.jpg\r\nb.jpg\r\n") << QByteArray() << "12" << 2;
@@ -566,32 +566,33 @@ void TestUpload::listingBoundsAndLateAnswers_data()
     QTest::newRow("trickles") << QByteArray("trickle") << QByteArray() << "123" << 1;
     QTest::newRow("floods") << QByteArray("flood") << QByteArray() << "123" << 1;
     // The read after the removal and the send after the look outlast a silent server's time.
-    QTest::newRow("late removal, late look") << QByteArray() << QByteArray("DELE SIZE") << "12" << 1;
+    QTest::newRow("removal and look lost") << QByteArray() << QByteArray("DELE SIZE") << "12" << 1;
     QTest::newRow("rename never answered") << QByteArray() << QByteArray("RNTO") << "123" << 0;
 }
 
-// On an account that may not rename, a photo goes straight under its own name only where a whole
-// listing proves the name free, and every photo arrives whatever the listing or lost answer.
-void TestUpload::listingBoundsAndLateAnswers()
+// Where the account may not rename, a photo goes straight under its own name only where a whole
+// listing proves the name free; every photo arrives whatever the listing or the answer lost.
+void TestUpload::listingBoundsAndLostAnswers()
 {
     QFETCH(QByteArray, listing);
-    QFETCH(QByteArray, late);
+    QFETCH(QByteArray, unanswered);
     QFETCH(QString, partFirst);
     QFETCH(int, listings);
     CTestFtpServer server;
-    server.SetRenaming(late == "RNTO" ? CTestFtpServer::ERenaming::Replaces
-                                      : CTestFtpServer::ERenaming::Refused);
-    server.SetListingReply(listing, late);
-    server.SetReceiveLimit(late.contains("SIZE") ? 32 * 1024 : 0);
+    server.SetRenaming(unanswered == "RNTO" ? CTestFtpServer::ERenaming::Replaces
+                                            : CTestFtpServer::ERenaming::Refused);
+    server.SetListingReply(listing, unanswered);
+    server.SetReceiveLimit(unanswered.contains("SIZE") ? 32 * 1024 : 0);
     if (const QString problem = server.Start(); !problem.isEmpty())
         QSKIP(qPrintable(problem));
     QStringList files;
     for (const char *name : { "a.jpg", "b.jpg", "c.jpg" })
-        files << MakeSource(QStringLiteral("run12/") + name, RandomBytes(*name == 'b' ? 200000 : 99));
+        files << MakeSource(
+            QStringLiteral("run12/") + name, RandomBytes(*name == 'b' ? 200000 : 99));
     CUpload upload;
     upload.SetStallLimit(7); // longer than a leftover's removal may take
     upload.SetPhotoOpener([&](const QString &path) -> std::unique_ptr<QIODevice> {
-        QThread::sleep(late.contains("DELE") && path == files.at(1) ? 5 : 0);
+        QThread::sleep(unanswered.contains("DELE") && path == files.at(1) ? 5 : 0);
         return std::make_unique<QFile>(path);
     });
     QSignalSpy finished(&upload, &CUpload::UploadFinished);

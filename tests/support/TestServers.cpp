@@ -126,14 +126,15 @@ namespace {
 
 // pyftpdlib's own command line, with a data connection that sends at most argv[7] and takes
 // at most argv[8] bytes a second (0: no limit), the renaming of argv[9], the account's rights of
-// argv[10], and the listing and late answers of argv[11] and argv[12] (see SetListingReply).
+// argv[10], and the listing and unanswered commands of argv[11] and argv[12] (see
+// SetListingReply).
 const char ThrottledFtpServer[] = R"(import errno, os, sys, time
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 port, root, user, password, first, last, limit, read_limit, renaming, perm, listing = sys.argv[1:12]
-late = sys.argv[12].split()
+unanswered = sys.argv[12].split()
 class KeepingFS(AbstractedFS):
     def rename(self, src, dst):
         if os.path.exists(dst): raise OSError(errno.EEXIST, 'exists')
@@ -145,8 +146,8 @@ class Chunks:
 class Handler(FTPHandler):
     log_cmds_list = FTPHandler.log_cmds_list + ['NLST']
     def process_command(self, cmd, *args, **kwargs):
-        if cmd in late and (cmd != 'DELE' or args[0].endswith('.part')):
-            late.remove(cmd)
+        if cmd in unanswered and (cmd != 'DELE' or args[0].endswith('.part')):
+            unanswered.remove(cmd)
             self.respond = lambda *args, **kwargs: None  # carried out, never answered
         super().process_command(cmd, *args, **kwargs)
     def ftp_SIZE(self, path):
@@ -228,14 +229,14 @@ QString CTestFtpServer::Start()
         if (!m_lists)
             rights.remove(QLatin1Char('l'));
         if (m_sendLimit > 0 || m_receiveLimit > 0 || m_renaming != ERenaming::Replaces
-            || !m_makesFolders || !m_lists || !m_listingReply.isEmpty() || !m_late.isEmpty())
+            || !m_makesFolders || !m_lists || !m_listingReply.isEmpty() || !m_unanswered.isEmpty())
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-c"), QString::fromLatin1(ThrottledFtpServer),
                     QString::number(m_port), m_root.path(), User, Password,
                     QString::number(passiveStart), QString::number(passiveStart + 99),
                     QString::number(m_sendLimit), QString::number(m_receiveLimit),
                     QString::number(int(m_renaming)), rights, QString::fromUtf8(m_listingReply),
-                    QString::fromUtf8(m_late) });
+                    QString::fromUtf8(m_unanswered) });
         else
             m_server.start(QStringLiteral("/usr/bin/python3"),
                 { QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),

@@ -60,12 +60,12 @@ public:
     void SetListing(bool allowed) { m_lists = allowed; }
     // Before Start: SIZE is refused, and NLST sends `listing` as it stands, or 10,000 names none
     // of a photo ("cut"), 100 bytes at 0.3 s each ("trickle") or names without end ("flood").
-    // The first of the `late` commands ("SIZE", "RNTO", "DELE" of a temporary copy) are carried
-    // out, and neither they nor anything after them on their connection are answered.
-    void SetListingReply(const QByteArray &listing, const QByteArray &late = QByteArray())
+    // The first of the `unanswered` commands ("SIZE", "RNTO", "DELE" of a temporary copy) are
+    // carried out, and neither they nor anything after them on their connection are answered.
+    void SetListingReply(const QByteArray &listing, const QByteArray &unanswered = QByteArray())
     {
         m_listingReply = listing;
-        m_late = late;
+        m_unanswered = unanswered;
     }
     // Empty when it listens (or already did), else why it does not.
     QString Start();
@@ -88,7 +88,7 @@ private:
     bool m_makesFolders = true;
     bool m_lists = true;
     QByteArray m_listingReply;
-    QByteArray m_late;
+    QByteArray m_unanswered;
 };
 
 // The system's sshd on a port of its own, with a system account made for this run (root only).
