@@ -179,6 +179,7 @@ public:
         return EEnd::None;
     }
     EEnd Ended() const { return m_ended; }
+    bool Moved() const { return m_moved != 0; }
     qint64 LastMove() const { return m_lastMove; }
     qint64 StallMs() const { return m_stallMs; }
 
@@ -371,12 +372,15 @@ private:
         if (code == CURLE_ABORTED_BY_CALLBACK
             && (ended == CWatch::EEnd::Stall || ended == CWatch::EEnd::Limit))
             code = CURLE_OPERATION_TIMEDOUT;
-        // A request that ran into a limit of its own tells nothing of a silent server.
+        // A request that ran into a limit of its own tells nothing of a silent server, but a
+        // server whose bytes stopped gets no more than one and a half stall times after them.
+        const qint64 lastSignAndMore = m_watch.LastMove() + m_watch.StallMs() * 3 / 2;
         if (code != CURLE_OPERATION_TIMEDOUT)
             m_silentUntil = Never;
-        else if (ended != CWatch::EEnd::Limit && m_silentUntil == Never)
-            m_silentUntil = std::min(
-                NowMs() + m_watch.StallMs() / 2, m_watch.LastMove() + m_watch.StallMs() * 3 / 2);
+        else if (m_silentUntil == Never && ended != CWatch::EEnd::Limit)
+            m_silentUntil = std::min(NowMs() + m_watch.StallMs() / 2, lastSignAndMore);
+        else if (m_silentUntil == Never && m_watch.Moved())
+            m_silentUntil = lastSignAndMore;
         return code;
     }
     // Over FTP a name counts as free only where a whole listing of its folder leaves it out. A
