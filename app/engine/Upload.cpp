@@ -409,7 +409,7 @@ private:
             qsizetype end = listing.indexOf('\n', start);
             if (end < 0)
                 end = listing.size();
-            QByteArray line = QByteArray::fromRawData(listing.constData() + start, end - start);
+            QByteArrayView line = QByteArrayView(listing).sliced(start, end - start);
             start = end + 1;
             if (line.endsWith('\r'))
                 line.chop(1);
@@ -418,7 +418,7 @@ private:
             ++names;
             // A server on a disk that ignores case stores the photo over a name in other case.
             listed = listed
-                || QString::fromUtf8(line.mid(line.lastIndexOf('/') + 1))
+                || QString::fromUtf8(line.sliced(line.lastIndexOf('/') + 1))
                         .compare(name, Qt::CaseInsensitive)
                     == 0;
         }
