@@ -489,6 +489,7 @@ void CBatchCore::FinishedThread()
     emit WorkersFinished(Summary());
 
     if (m_aborted || m_job->OutputOptions.Destination == OutputDestination::Folder) {
+        LogKeptSources(tr("the process was interrupted"));
         EndRun();
         return;
     }
@@ -538,6 +539,7 @@ void CBatchCore::StartUploadThread(const QStringList &files, const SOutputOption
     m_uploadThread = new CUploadThread;
     m_uploadThread->Files = files;
     m_uploadThread->SetJob(output, m_job->MonitorScript, m_temporaryFolder);
+    m_uploadThread->SetPendingSources(m_shared.pendingSources);
     const auto queued = Qt::QueuedConnection;
     connect(m_uploadThread, &CUploadThread::IncProgressImageUpload, this,
         &CBatchCore::ProgressImageUpload, queued);
@@ -571,12 +573,14 @@ void CBatchCore::FinishedThreadUpload(int uploadedFilesCount, bool aborted)
     if (aborted) {
         m_aborted = true;
         ShowAndAdd(tr("Process interrupted by the user."), QString());
+        LogKeptSources(tr("the process was interrupted"));
         EndRun();
         return;
     }
     if (!m_job->OutputOptions.SaveOnDiskFTP)
         ShowAndAdd(tr("Deleting temporary files...") + QStringLiteral("\r\n"));
     ShowAndAdd(uploadedFilesCount > 0 ? tr("Upload completed.") : tr("Upload failed."), QString());
+    LogKeptSources(tr("not uploaded"));
     EndRun();
 }
 
@@ -588,12 +592,18 @@ void CBatchCore::FinishedEmail(const SEmailMessage &message)
     // is read.
     m_uploadThread->wait();
     m_uploading = false;
+    QString keptReason = tr("the e-mail message was not opened");
     if (message.aborted) {
         m_aborted = true;
         ShowAndAdd(QStringLiteral("\r\n") + tr("Process interrupted by the user."), QString());
+        keptReason = tr("the process was interrupted");
     } else if (!m_emailSender.HandOverEmail(message)) {
         ShowAndAdd(QStringLiteral("\r\n") + tr("Could not open default mail client."), QString());
     } else {
+        // A mail client has the message: the photos attached to it are delivered.
+        for (const QString &file : message.files)
+            m_shared.pendingSources->Deliver(file);
+        keptReason = tr("not attached to the e-mail message");
         // Without a window nobody is asked: the message and its files stay for the user.
         if (Unattended())
             ShowAndAdd(QStringLiteral("\r\n") + tr("Files attached successfuly."), QString());
@@ -610,7 +620,21 @@ void CBatchCore::FinishedEmail(const SEmailMessage &message)
                 QString());
         }
     }
+    LogKeptSources(keptReason);
     EndRun();
+}
+
+void CBatchCore::LogKeptSources(const QString &reason)
+{
+    const QStringList kept = m_shared.pendingSources->Kept();
+    if (kept.isEmpty())
+        return;
+    ShowAndAdd(
+        QStringLiteral("\r\n") + tr("Source photos kept: %1 (%2).").arg(kept.size()).arg(reason),
+        QString());
+    // The log file names each; they are where they were.
+    for (const QString &source : kept)
+        m_log.Append(QStringLiteral("\r\n - ") + PrintablePath(source));
 }
 
 void CBatchCore::AbortUpload()

@@ -159,6 +159,8 @@ private:
     void StartUpload(int destination);
     // Starts the thread that sends the files or writes the e-mail message with them.
     void StartUploadThread(const QStringList &files, const SOutputOptions &output);
+    // Names the sources kept, as their photos were not delivered, and why.
+    void LogKeptSources(const QString &reason);
     void SaveLog();
     // Saves the log and reports the end; the run's temporary folder goes, unless files in it
     // were left for the user.

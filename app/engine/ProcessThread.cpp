@@ -786,7 +786,8 @@ void CProcessThread::LightProcessing(bool &settled)
     ClearReadOnly(outputPath);
     if (!OutputPaths::SameFile(outputPath, sourcePath)) {
         const bool renamed = renameSettings.ChangesFileName();
-        const bool move = job->OutputOptions.DeleteSource;
+        // A photo that leaves the disk keeps its source until it is delivered.
+        const bool move = job->OutputOptions.DeleteSource && outputKeptOnDisk;
         QString reason;
         const bool done = move ? MoveFileSafely(sourcePath, outputPath, reason)
                                : CopyFileSafely(sourcePath, outputPath, reason);
@@ -800,6 +801,8 @@ void CProcessThread::LightProcessing(bool &settled)
             ForgetPhotoFiles();
             return;
         }
+        if (job->OutputOptions.DeleteSource && !move)
+            DeleteSourceWhenSafe();
     }
     emit IncProgressOperation();
     emit IncProgressOperation();
@@ -852,9 +855,12 @@ void CProcessThread::DeleteSourceWhenSafe()
             return;
         }
     }
-    ClearReadOnly(sourcePath);
-    if (!QFile::remove(sourcePath))
-        LogMessage(tag, QStringLiteral("Cannot delete the source: %1").arg(sourcePath));
+    if (!outputKeptOnDisk) {
+        // The photo leaves the disk: its source goes only once the photo is delivered.
+        shared->pendingSources->Add(sourcePath, files);
+        return;
+    }
+    CPendingSources::DeleteSource(sourcePath);
 }
 
 void CProcessThread::LogFailure(

@@ -5,6 +5,7 @@
 #include "JobSnapshot.h"
 #include "ListImages.h"
 #include "OverwriteAnswer.h"
+#include "PendingSources.h"
 #include "RenameSettings.h"
 #include "WorkerThread.h"
 
@@ -42,6 +43,8 @@ struct SBatchShared
     // Where the run writes output that is not kept on disk: a folder of its own. Set before the
     // workers start and only read while they run, so it needs no lock.
     QString temporaryFolder;
+    // The sources to delete once their photos, not kept on disk, are delivered; guards itself.
+    std::shared_ptr<CPendingSources> pendingSources = std::make_shared<CPendingSources>();
 };
 
 // One worker thread of a batch run. It takes its share of the photos one by one: builds the

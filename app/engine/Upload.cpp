@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -265,17 +266,16 @@ public:
         // A request not made leaves the figures of the one before.
         curl_off_t transferStart = 0;
         curl_off_t sentBytes = 0;
-        long answer = 0;
         if (m_performed) {
             curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &transferStart);
             curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer);
         }
         if (transferStart > 0)
             m_sent = sentBytes >= m_size ? UploadSteps::ESent::Every : UploadSteps::ESent::Some;
-        // RNTO goes out once RNFR is answered 350. SFTP tells nothing of its rename: one whose
-        // answer was lost there is taken as not done.
-        if (m_sent == UploadSteps::ESent::Every && !renameTo.isEmpty() && answer == 350)
+        // Over FTP RNTO goes out once RNFR is answered 350, which the answers as they came tell
+        // (libcurl keeps no code after a failed read). SFTP renames once every byte is written.
+        if (m_sent == UploadSteps::ESent::Every && !renameTo.isEmpty()
+            && (m_login.sftp || m_answers.back().startsWith("350")))
             m_sent = UploadSteps::ESent::Renaming;
         // After a failed MKD libcurl still takes its connection for one inside the folder:
         // the next transfer starts on a fresh one. A refused rename is no failed transfer.
@@ -293,9 +293,15 @@ public:
                 .arg(PrintablePath(m_folder + name), QString::number(m_answerSize),
                     QString::fromUtf8(curl_easy_strerror(result))));
         // SFTP tells "no such file" from "not allowed"; FTP answers 550 to SIZE for either,
-        // but for "no such file" where it has just given a size in the same folder.
-        if (result == CURLE_REMOTE_FILE_NOT_FOUND)
-            return m_login.sftp || sizesAnswered ? UploadSteps::ECopy::Absent : Listed(name);
+        // but for "no such file" where it has just given a size in the same folder, unless the
+        // name begins with a dot, which some servers refuse to size at all.
+        if (result == CURLE_REMOTE_FILE_NOT_FOUND) {
+            if (m_login.sftp)
+                return UploadSteps::ECopy::Absent;
+            if (name.startsWith(QLatin1Char('.')))
+                return UploadSteps::ECopy::Unknown;
+            return sizesAnswered ? UploadSteps::ECopy::Absent : Listed(name);
+        }
         if (result != CURLE_OK || m_answerSize < 0)
             return UploadSteps::ECopy::Unknown;
         m_sizedIn = m_folder;
@@ -313,8 +319,17 @@ public:
     }
     CURLcode Rename(const QString &from, const QString &to) override
     {
-        return Run(QStringLiteral("Renaming to %1: %2"), RenameCommands(from, to), to, 0);
+        const CURLcode result
+            = Run(QStringLiteral("Renaming to %1: %2"), RenameCommands(from, to), to, 0);
+        // RNFR refused as "no such file" (RNTO would have followed a 350): `from` is gone.
+        const QByteArray refusal = m_answers.back().toLower();
+        const bool fromGone = !m_login.sftp && refusal.startsWith("550 ")
+            && !m_answers.front().startsWith("350")
+            && (refusal.contains("no such file") || refusal.contains("not found")
+                || refusal.contains("does not exist"));
+        return result == CURLE_QUOTE_ERROR && fromGone ? CURLE_REMOTE_FILE_NOT_FOUND : result;
     }
+    bool TellsRefusals() const override { return !m_login.sftp; }
     CURLcode LogIn() override
     {
         const QByteArray root
@@ -339,6 +354,8 @@ private:
         curl_easy_setopt(m_curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
         curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &CollectListing);
         curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &m_listing);
+        curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &CollectAnswer);
+        curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &m_answers);
         SetLogin(m_curl, m_login);
         curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &CWatch::Callback);
@@ -358,6 +375,20 @@ private:
         held->append(data, qsizetype(size * items));
         return size * items;
     }
+    // FTP hands every line of the control connection's answers here as it comes: the last two
+    // whole answers of a request are kept ("code text"), last one last.
+    static size_t CollectAnswer(char *data, size_t size, size_t items, void *answers)
+    {
+        const QByteArrayView line(data, qsizetype(size * items));
+        const auto digit
+            = [&line](qsizetype index) { return line.at(index) >= '0' && line.at(index) <= '9'; };
+        if (line.size() >= 4 && digit(0) && digit(1) && digit(2) && line.at(3) == ' ') {
+            auto *held = static_cast<std::array<QByteArray, 2> *>(answers);
+            held->front() = std::move(held->back());
+            held->back() = line.trimmed().toByteArray();
+        }
+        return size * items;
+    }
     // Performs the request set on `curl` under the watch, ending at the user's abort when
     // `heedAbort`, and within `limitMs` when not 0. Once a request found the server silent, the
     // looks and logins that tell whether it is still there get half a stall time more in all,
@@ -365,6 +396,7 @@ private:
     CURLcode Perform(CURL *curl, bool heedAbort, qint64 limitMs = 0)
     {
         m_sizedIn.clear();
+        m_answers = {};
         m_watch.Begin(heedAbort, limitMs, m_silentUntil);
         m_performed = m_watch.Check(0) == CWatch::EEnd::None;
         CURLcode code = m_performed ? curl_easy_perform(curl) : CURLE_ABORTED_BY_CALLBACK;
@@ -516,6 +548,7 @@ private:
     bool m_performed = false;
     curl_off_t m_answerSize = -1;
     long m_answer = 0;
+    std::array<QByteArray, 2> m_answers; // the last two FTP answers of the request, in order
     QByteArray m_listing;
     QSet<QString> m_unlisted; // folders whose listing ran into a bound
     QString m_sizedIn; // the folder whose file's size the last request gave, if it did
@@ -688,6 +721,8 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         AppendLine(m_log, outcome.Line(PrintablePath(path), serverFolder));
         if (outcome.result == UploadSteps::EResult::Sent) {
             ++m_uploadedCount;
+            if (m_pendingSources)
+                m_pendingSources->Deliver(path);
             // A transfer too fast to time still reports a finite speed.
             const qint64 elapsed = std::max<qint64>(timer.elapsed(), 1);
             emit ImgUploaded(static_cast<double>(size) * 0.0009765625 / (elapsed / 1000.0));

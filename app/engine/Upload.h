@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 
+#include "PendingSources.h"
+
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -44,6 +46,11 @@ public:
     // the run wrote its temporary files into (the work folder when empty). Until set, nothing
     // is deleted.
     void SetJob(bool keepFiles, bool monitorScript, const QString &temporaryFolder = QString());
+    // The run's sources that go once their files are on the server; none unless set.
+    void SetPendingSources(std::shared_ptr<CPendingSources> sources)
+    {
+        m_pendingSources = std::move(sources);
+    }
 
     // password is base64 text, as the job keeps it; folder begins and ends with "/". Each file
     // is sent under a temporary name in its folder and renamed to its own once whole; a name
@@ -119,4 +126,5 @@ private:
     int m_uploadedCount = 0;
     SEmailPrompts m_prompts;
     PhotoOpener m_openPhoto;
+    std::shared_ptr<CPendingSources> m_pendingSources;
 };

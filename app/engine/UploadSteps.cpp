@@ -31,14 +31,28 @@ SOutcome Keeping(SOutcome outcome, const QString &partName, EKept kept)
     return outcome;
 }
 
+// Whether a failed command was refused for certain, the server's answer telling so.
+bool Refused(const CServer &server, CURLcode code)
+{
+    return code == CURLE_QUOTE_ERROR && server.TellsRefusals();
+}
+
 // Removes a temporary copy no longer needed; one the server did not let go is named.
 SOutcome WithoutLeftover(CServer &server, SOutcome outcome, const QString &partName, EKept kept)
 {
     const CURLcode removed = server.RemoveLeftover(partName);
     if (removed == CURLE_OK)
         return outcome;
+    if (removed == CURLE_QUOTE_ERROR && !Refused(server, removed)) {
+        // Refused or its answer lost: what is left tells.
+        const ECopy left = server.Holds(partName);
+        if (left == ECopy::Absent)
+            return outcome;
+        if (left != ECopy::Unknown)
+            return Keeping(outcome, partName, kept);
+    }
     // Cut off, the removal may have been done.
-    if (kept == EKept::Whole && removed != CURLE_QUOTE_ERROR)
+    if (kept == EKept::Whole && !Refused(server, removed))
         kept = EKept::MaybeWhole;
     return Keeping(outcome, partName, kept);
 }
@@ -89,28 +103,42 @@ SOutcome SendStraight(CServer &server, const QString &name)
 
 // What the server holds under the temporary name, once a rename to the photo's own name may have
 // been done with its answer lost; `placed`: it was, as the photo is whole there and the
-// temporary name gone.
+// temporary name gone, or it is now, asked once more.
 ECopy HoldsAfterRename(CServer &server, const SPhoto &photo, bool &placed)
 {
     const bool whole = server.Holds(photo.name) == ECopy::Whole;
-    const ECopy copy = server.Holds(photo.partName);
+    ECopy copy = server.Holds(photo.partName);
+    if (copy == ECopy::Unknown) {
+        // Nothing shows whether the temporary name is gone: the rename asked again tells.
+        const CURLcode again = server.Rename(photo.partName, photo.name);
+        placed = again == CURLE_OK;
+        if (placed)
+            return ECopy::Absent;
+        if (again == CURLE_REMOTE_FILE_NOT_FOUND)
+            copy = ECopy::Absent;
+    }
     placed = whole && copy == ECopy::Absent;
     return copy;
 }
 
-// Renames the whole temporary copy to the photo's own name; none when the rename was refused.
+// Renames the whole temporary copy to the photo's own name; none when the rename was refused
+// with the copy still there.
 std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo)
 {
     const CURLcode renamed = server.Rename(photo.partName, photo.name);
     if (renamed == CURLE_OK)
         return SOutcome();
-    if (renamed == CURLE_QUOTE_ERROR)
+    if (Refused(server, renamed))
         return std::nullopt;
-    // Cut off, the rename may have been done.
+    // Cut off, or failed where that may hide a lost answer: the rename may have been done.
     bool placed = false;
-    HoldsAfterRename(server, photo, placed);
+    const ECopy copy = HoldsAfterRename(server, photo, placed);
     if (placed)
         return SOutcome();
+    if (renamed == CURLE_QUOTE_ERROR && copy == ECopy::Whole)
+        return std::nullopt;
+    if (copy == ECopy::Absent)
+        return Failure(server, renamed);
     return Keeping(Failure(server, renamed), photo.partName, EKept::MaybeWhole);
 }
 
@@ -162,9 +190,9 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
     const CURLcode sent = server.Send(photo.partName, photo.straight ? QString() : photo.name);
     if (sent == CURLE_OK && !photo.straight)
         return SOutcome();
-    if (sent != CURLE_OK && sent != CURLE_QUOTE_ERROR) {
-        // Cut off, refused or aborted on the way. Once every byte went out, the server tells
-        // whether the copy is whole.
+    if (sent != CURLE_OK && !Refused(server, sent)) {
+        // Cut off, refused or aborted on the way, or a rename failed where that may hide a lost
+        // answer. Once every byte went out, the server tells whether the copy is whole.
         if (server.Sent() == ESent::None)
             return Failure(server, sent);
         bool placed = false;
@@ -179,8 +207,9 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
             return Failure(server, sent);
         if (copy != ECopy::Whole)
             return WithoutLeftover(server, Failure(server, sent), photo.partName, EKept::Part);
-        // Whole: it goes into place whatever the abort flag says.
-        if (!photo.straight) {
+        // Whole: it goes into place whatever the abort flag says; a rename that failed with
+        // the copy still there was refused.
+        if (!photo.straight && sent != CURLE_QUOTE_ERROR) {
             if (const auto placed = IntoPlace(server, photo))
                 return *placed;
         }
@@ -190,11 +219,13 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         // keeps an existing name has the old photo removed first. From then on the new one
         // stays.
         CURLcode removed = server.Remove(photo.name);
-        if (removed != CURLE_OK && removed != CURLE_QUOTE_ERROR) {
-            // Cut off or answered late: the removal may have been done.
-            if (server.Holds(photo.name) != ECopy::Absent)
+        if (removed != CURLE_OK && !Refused(server, removed)) {
+            // Cut off, answered late or failed either way: the removal may have been done.
+            const ECopy left = server.Holds(photo.name);
+            if (left == ECopy::Absent)
+                removed = CURLE_OK;
+            else if (removed != CURLE_QUOTE_ERROR || left == ECopy::Unknown)
                 return Keeping(Failure(server, removed), photo.partName, EKept::Whole);
-            removed = CURLE_OK;
         }
         if (removed == CURLE_OK) {
             if (const auto placed = IntoPlace(server, photo))

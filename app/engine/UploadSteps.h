@@ -31,12 +31,16 @@ public:
     // what an abort would leave half done. A refusal is CURLE_QUOTE_ERROR.
     virtual ECopy Holds(const QString &name) = 0;
     virtual CURLcode Remove(const QString &name) = 0;
+    // CURLE_REMOTE_FILE_NOT_FOUND where the server says `from` is no file.
     virtual CURLcode Rename(const QString &from, const QString &to) = 0;
     // A temporary copy no longer needed, or a part of one: quickly, where the server allows.
     // One that may stay is named in the log.
     virtual CURLcode RemoveLeftover(const QString &name) = 0;
     // Whether the server still answers and lets the upload in; an abort ends it.
     virtual CURLcode LogIn() = 0;
+    // Whether a refusal (CURLE_QUOTE_ERROR) is the server's answer for certain. Over SFTP a
+    // command whose answer was lost fails alike, so only a look tells what became of it.
+    virtual bool TellsRefusals() const = 0;
 };
 
 enum class EResult {

@@ -26,6 +26,11 @@ public:
     // folder when empty).
     void SetJob(const SOutputOptions &output, bool monitorScript,
         const QString &temporaryFolder = QString());
+    // Before start: the run's sources that go once their files are on the server.
+    void SetPendingSources(std::shared_ptr<CPendingSources> sources)
+    {
+        m_upload.SetPendingSources(std::move(sources));
+    }
     // Asks a running upload, e-mail message or connection test to stop.
     void Abort(bool abort);
     // For an owner that lets the thread go: removes the run's temporary folder `folder` once

@@ -747,10 +747,12 @@ void TestBatchRun::emailPromptsDecideTheCleanUp()
     QFETCH(bool, keepOnDisk);
     QFETCH(bool, outputStays);
     QFETCH(bool, messageStays);
-    AddPhotos({ WriteJpeg(sourceFolder + QStringLiteral("/mail.jpg")) });
+    const QString source = WriteJpeg(sourceFolder + QStringLiteral("/mail.jpg"));
+    AddPhotos({ source });
     SOutputOptions &output = CUserProfile::instance()->OutputOptions;
     output.Destination = 2;
     output.SaveOnDiskMail = keepOnDisk;
+    output.DeleteSource = true;
     QString message;
     Platform::SetLocalPathOpener([&](const QString &path) {
         message = path;
@@ -782,6 +784,11 @@ void TestBatchRun::emailPromptsDecideTheCleanUp()
                                        : QStringList { QStringLiteral("Could not open default mail client.") });
     QCOMPARE(core.LogText().contains(QStringLiteral("Could not open default mail client.")),
              !mailClientOpens);
+    // The source goes once a mail client has its photo, or, kept on disk, once it is written.
+    QCOMPARE(QFile::exists(source), !mailClientOpens && !keepOnDisk);
+    QCOMPARE(core.LogText().contains(
+                 QStringLiteral("Source photos kept: 1 (the e-mail message was not opened).")),
+        QFile::exists(source));
     QCOMPARE(QFile::exists(written), outputStays);
     QVERIFY(!message.isEmpty());
     QCOMPARE(QFile::exists(message), messageStays);

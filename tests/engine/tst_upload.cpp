@@ -77,6 +77,9 @@ public:
     enum EFault { Refused, Aborted, CutBefore, CutAfter, Gone };
     QHash<QString, char> files; // 'o' the old photo, 'w' whole, 'p' partial
     int kind = 0; // renames and replaces, keeps an existing name, does not rename, nor remove
+    // A command cut off fails as a refused one, and sizes show what is there. Otherwise SIZE
+    // does not show a temporary name gone, and RNFR does.
+    bool sftp = false;
     int faultAt[2] = { -1, -1 }, fault[2] = { Refused, Refused }, calls = 0;
     bool heldWhole = false; // a whole new copy was there
     bool sentAfterAbort = false;
@@ -112,9 +115,10 @@ public:
         if (Call(CURLE_QUOTE_ERROR))
             return UploadSteps::ECopy::Unknown;
         const char held = files.value(name);
-        return held == 'w' ? UploadSteps::ECopy::Whole
-            : held         ? UploadSteps::ECopy::Other
-                           : UploadSteps::ECopy::Absent;
+        return held == 'w'                  ? UploadSteps::ECopy::Whole
+            : held                          ? UploadSteps::ECopy::Other
+            : sftp || !name.startsWith('.') ? UploadSteps::ECopy::Absent
+                                            : UploadSteps::ECopy::Unknown;
     }
     CURLcode Remove(const QString &name) override
     {
@@ -123,8 +127,11 @@ public:
     CURLcode RemoveLeftover(const QString &name) override { return Remove(name); }
     CURLcode Rename(const QString &from, const QString &to) override
     {
-        return Command([&] { return Move(from, to); });
+        const CURLcode result = Command([&] { return Move(from, to); });
+        const bool gone = result == CURLE_QUOTE_ERROR && !sftp && !files.contains(from);
+        return gone ? CURLE_REMOTE_FILE_NOT_FOUND : result;
     }
+    bool TellsRefusals() const override { return !sftp; }
     CURLcode LogIn() override
     {
         if (abort)
@@ -159,6 +166,8 @@ private:
     {
         const auto failed = Call(CURLE_QUOTE_ERROR, finishes);
         const bool done = (!failed || m_effect) && change();
+        if (failed && sftp && *failed != CURLE_ABORTED_BY_CALLBACK)
+            return CURLE_QUOTE_ERROR;
         return failed.value_or(done ? CURLE_OK : CURLE_QUOTE_ERROR);
     }
     bool Move(const QString &from, const QString &to)
@@ -212,6 +221,7 @@ private slots:
     void threadIdleForOtherDestinations();
     void sftpUploadAndTest();
     void sftpRemovalNeverAnswered();
+    void sftpRenameAnswerLost();
     void batchRunUploadsItsOutput_data();
     void batchRunUploadsItsOutput();
     void traceNeverShowsPassword();
@@ -304,9 +314,10 @@ void TestUpload::namesTheCommandsCarry()
 void TestUpload::noStepLosesTheLastWholeCopy()
 {
     const QString path = QStringLiteral("/run/a\tb.jpg");
-    for (int run = 0; run < 4 * 2 * 2 * 2 * 25; ++run) {
-        const int kind = run % 4, faults = run / 32;
+    for (int run = 0; run < 4 * 2 * 2 * 2 * 2 * 25; ++run) {
+        const int kind = run % 4, faults = run / 64;
         const bool hadOld = run / 4 % 2, fitsUrl = run / 8 % 2, straight = run / 16 % 2;
+        const bool sftp = run / 32 % 2;
         // Photos go straight only to a server found not to rename, and only names that fit.
         if (straight && (kind < 2 || !fitsUrl))
             continue;
@@ -315,6 +326,7 @@ void TestUpload::noStepLosesTheLastWholeCopy()
         const auto walk = [&](int first, int second) {
             CStepServer server;
             server.kind = kind;
+            server.sftp = sftp;
             server.faultAt[0] = first;
             server.faultAt[1] = second;
             server.fault[0] = faults % 5;
@@ -348,7 +360,9 @@ void TestUpload::noStepLosesTheLastWholeCopy()
             if (second < 0 && faults % 5 == CStepServer::CutAfter && own == 'w'
                 && !server.files.contains(QStringLiteral(".t-1.part")))
                 expect(outcome.result == EResult::Sent, "a lost answer taken for a failed photo");
-            if (kind < 2 && !server.Meets(CStepServer::Refused))
+            // Over SFTP a command cut off before it ran fails as a refused one does.
+            if (kind < 2 && !server.Meets(CStepServer::Refused)
+                && !(sftp && server.Meets(CStepServer::CutBefore)))
                 expect(!outcome.wentStraight, "a renaming server taken for one that does not");
             // A name no URL carries is refused before its straight send.
             if (first < 0 && !fitsUrl && kind >= 2)
@@ -568,6 +582,11 @@ void TestUpload::listingBoundsAndLostAnswers_data()
     // The read after the removal and the send after the look outlast a silent server's time.
     QTest::newRow("removal and look lost") << QByteArray() << QByteArray("DELE SIZE") << "12" << 1;
     QTest::newRow("rename never answered") << QByteArray() << QByteArray("RNTO") << "123" << 0;
+    QTest::newRow("rename done, then closed")
+        << QByteArray() << QByteArray("RNTO:close") << "123" << 0;
+    // An old photo of the same size stands under the name: only RNFR tells the rename undone.
+    QTest::newRow("rename closed before it ran, dot names unsized")
+        << QByteArray("dots") << QByteArray("RNTO:drop") << "123" << 0;
 }
 
 // Where the account may not rename, a photo goes straight under its own name only where a whole
@@ -579,8 +598,11 @@ void TestUpload::listingBoundsAndLostAnswers()
     QFETCH(QString, partFirst);
     QFETCH(int, listings);
     CTestFtpServer server;
-    server.SetRenaming(unanswered == "RNTO" ? CTestFtpServer::ERenaming::Replaces
-                                            : CTestFtpServer::ERenaming::Refused);
+    const bool renames = unanswered.startsWith("RNTO");
+    server.SetRenaming(
+        renames ? CTestFtpServer::ERenaming::Replaces : CTestFtpServer::ERenaming::Refused);
+    // Where the server renames, an old photo of the first's size is to be replaced.
+    QVERIFY(!renames || WriteFile(server.Root() + QStringLiteral("/a.jpg"), RandomBytes(99)));
     server.SetListingReply(listing, unanswered);
     server.SetReceiveLimit(unanswered.contains("SIZE") ? 32 * 1024 : 0);
     if (const QString problem = server.Start(); !problem.isEmpty())
@@ -830,7 +852,7 @@ void TestUpload::sftpRemovalNeverAnswered()
 {
     for (const bool abort : { false, true }) {
         CTestSshServer ssh;
-        ssh.SetRemovalHeld(true);
+        ssh.SetAnswerLost(13, QStringLiteral("held-all"));
         if (const QString problem = ssh.Start(); !problem.isEmpty())
             QSKIP(qPrintable(problem));
         const QString folder = ssh.MakeWritableFolder(QStringLiteral("up")) + QLatin1Char('/');
@@ -844,7 +866,7 @@ void TestUpload::sftpRemovalNeverAnswered()
                 Base64EncodeString(PlainPassword), ssh.Port(), { photo }, folder, true);
         }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(ssh.RemovalHeld(), WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ssh.AnswerLost(), WaitMs);
         upload.SetAbort(abort);
         QVERIFY(thread->wait(WaitMs));
         QCOMPARE(finished.first().at(2).toBool(), abort);
@@ -857,51 +879,100 @@ void TestUpload::sftpRemovalNeverAnswered()
     }
 }
 
+// The server renames a new photo and its answer is lost, the session closed or held past the
+// stall limit: the photo counts as sent, under its name, and the next goes the usual way.
+void TestUpload::sftpRenameAnswerLost()
+{
+    for (const QString lost : { QStringLiteral("closed"), QStringLiteral("held") }) {
+        CTestSshServer ssh;
+        ssh.SetAnswerLost(18, lost);
+        if (const QString problem = ssh.Start(); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
+        const QString folder = ssh.MakeWritableFolder(QStringLiteral("up")) + QLatin1Char('/');
+        const QStringList photos { MakeSource(QStringLiteral("run13/a.jpg"), RandomBytes(5000)),
+            MakeSource(QStringLiteral("run13/b.jpg"), "b") };
+        CUpload upload;
+        upload.SetStallLimit(10);
+        QSignalSpy finished(&upload, &CUpload::UploadFinished);
+        upload.UploadFTP(QStringLiteral("127.0.0.1"), ssh.User(), Base64EncodeString(PlainPassword),
+            ssh.Port(), photos, folder, true);
+        QVERIFY(ssh.AnswerLost());
+        QCOMPARE(finished.first().mid(0, 2), QVariantList({ 2, QString() }));
+        QCOMPARE(
+            QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({ "a.jpg", "b.jpg" }));
+        QCOMPARE(ReadFile(folder + "a.jpg"), ReadFile(photos.first()));
+    }
+}
+
 void TestUpload::batchRunUploadsItsOutput_data()
 {
     QTest::addColumn<bool>("abort"); // while the second photo is on its way to a slow server
+    QTest::addColumn<QByteArray>("fault"); // "login" refused, or the server's lost answer
+    QTest::addColumn<bool>("decode"); // else copied, as nothing changes the photos
+    QTest::addColumn<bool>("keepOnDisk");
     QTest::addColumn<QString>("logEnd");
-    QTest::newRow("whole") << false
-                           << "Successfully uploaded 2 picture(s).\r\n\r\nDeleting temporary "
-                              "files...\r\n\r\nUpload completed.\r\n";
-    QTest::newRow("aborted") << true
-                             << "Successfully uploaded 1 picture(s).\r\n\r\nProcess "
-                                "interrupted by the user.\r\n";
+    QTest::newRow("whole") << false << QByteArray() << false << false
+                           << "...\r\n\r\nSuccessfully uploaded 2 picture(s).\r\n\r\nDeleting "
+                              "temporary files...\r\n\r\nUpload completed.\r\n";
+    QTest::newRow("aborted") << true << QByteArray() << false << false
+                             << "...\r\n\r\nSuccessfully uploaded 1 picture(s).\r\n\r\nProcess "
+                                "interrupted by the user.\r\nSource photos kept: 1 (the process "
+                                "was interrupted).\r\n - ";
+    QTest::newRow("login refused") << false << QByteArray("login") << false << false
+                                   << "Upload failed.\r\nSource photos kept: 2 (not uploaded).";
+    QTest::newRow("one transfer cut, decoded")
+        << false << QByteArray("STOR:drop") << true << false
+        << "Upload completed.\r\nSource photos kept: 1 (not uploaded).";
+    QTest::newRow("kept on disk, login refused")
+        << false << QByteArray("login") << true << true << "Upload failed.\r\n\r\n";
 }
 
 // The whole road: workers write into the run's folder, the upload sends the files and the
 // run's log tells how it went; nothing of the run is left in the work folder, nor anything of
-// a photo whose upload was aborted on the server.
+// a photo whose upload was aborted on the server. The sources go, as asked, only once their
+// photos are on the server, unless the photos are kept on disk.
 void TestUpload::batchRunUploadsItsOutput()
 {
     QFETCH(bool, abort);
+    QFETCH(QByteArray, fault);
+    QFETCH(bool, decode);
+    QFETCH(bool, keepOnDisk);
     QFETCH(QString, logEnd);
-    CTestFtpServer slow;
-    slow.SetReceiveLimit(16 * 1024);
-    const QString problem = abort ? slow.Start() : QString();
-    if (!problem.isEmpty())
+    CTestFtpServer own;
+    own.SetReceiveLimit(abort ? 16 * 1024 : 0);
+    own.SetListingReply(QByteArray(), fault == "login" ? QByteArray() : fault);
+    const bool ownServer = abort || !fault.isEmpty();
+    if (const QString problem = ownServer ? own.Start() : QString(); !problem.isEmpty())
         QSKIP(qPrintable(problem));
-    const QDir server(abort ? slow.Root() : m_serverRoot.path());
+    const QDir server(ownServer ? own.Root() : m_serverRoot.path());
     CUserProfile *profile = CUserProfile::instance();
     profile->LoadSettings(); // fills the format catalogue
     profile->ClearScriptState();
-    profile->OutputOptions.SaveOnDiskFTP = false;
+    profile->OutputOptions.SaveOnDiskFTP = keepOnDisk;
+    profile->OutputOptions.DestPath = m_sources.filePath(QStringLiteral("kept"));
+    profile->OutputOptions.DeleteSource = true;
     profile->OutputOptions.FTPFolder = QStringLiteral("batch run");
-    profile->OutputOptions.FTPPort = QString::number(abort ? slow.Port() : m_port);
+    profile->OutputOptions.FTPPort = QString::number(ownServer ? own.Port() : m_port);
+    if (fault == "login")
+        profile->OutputOptions.FTPPassword = Base64EncodeString(QStringLiteral("wrong"));
     profile->OutputOptions.OutputFormat = QStringLiteral("PNG");
+    profile->Quality = decode ? 80 : 90;
     profile->UpdateOutputExtension();
     profile->RebuildRenameSettings();
     profile->QdvLog = false;
     CListFilters::instance()->Clear();
     CListImages::instance()->Clear();
     QStringList rejected;
-    QVERIFY(QDir().mkpath(m_sources.filePath(QStringLiteral("batch"))));
+    const QString folder = m_sources.filePath(QStringLiteral("batch/") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(profile->OutputOptions.DestPath));
+    QHash<QString, QByteArray> sources;
     for (const QString &name : { QStringLiteral("one.png"), QStringLiteral("two.png") }) {
-        const QString path = m_sources.filePath(QStringLiteral("batch/") + name);
+        const QString path = folder + QLatin1Char('/') + name;
         // Noise: seconds on the slow server.
         Magick::Image noise(Magick::Geometry(150, 100), Magick::Color("gray"));
         noise.addNoise(MagickCore::RandomNoise);
         noise.write("PNG:" + path.toStdString());
+        sources.insert(name, ReadFile(path));
         CListImages::instance()->AddImage(path, rejected);
     }
     QVERIFY(rejected.isEmpty());
@@ -920,27 +991,33 @@ void TestUpload::batchRunUploadsItsOutput()
     if (abort)
         core.AbortUpload();
     QVERIFY(QTest::qWaitFor([&core]() { return core.IsFinished(); }, WaitMs));
+    CUserProfile::instance()->OutputOptions.FTPPassword = Base64EncodeString(PlainPassword);
     QCOMPARE(core.ErrorTotal(), 0);
     QCOMPARE(core.PhotosDone(), 2); // photos processed, not files uploaded
     QCOMPARE(core.IsAborted(), abort);
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.first().at(0).toInt(), 2);
-    QCOMPARE(progress.count(), abort ? 1 : 2);
-    QCOMPARE(core.UploadedCount(), abort ? 1 : 2);
     QCOMPARE(profile->OutputOptions.FTPFolder, QStringLiteral("/batch run/"));
     // Whole photos, and no temporary file of an aborted one.
     const QStringList sent
         = QDir(server.filePath(QStringLiteral("batch run"))).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(sent.size(), abort ? 1 : 2);
-    for (const QString &name : sent) {
-        QCOMPARE(ReadFile(server.filePath(QStringLiteral("batch run/") + name)),
-            ReadFile(m_sources.filePath(QStringLiteral("batch/") + name)));
+    QCOMPARE(progress.count(), sent.size());
+    QCOMPARE(core.UploadedCount(), sent.size());
+    QCOMPARE(sent.size(), abort || fault == "STOR:drop" ? 1 : fault.isEmpty() ? 2 : 0);
+    for (const QString &name : sources.keys()) {
+        const QString copy = server.filePath(QStringLiteral("batch run/") + name);
+        QVERIFY(decode || !QFile::exists(copy) || ReadFile(copy) == sources.value(name));
+        // A source stays, unchanged, until its photo is on the server.
+        const QString source = folder + QLatin1Char('/') + name;
+        QCOMPARE(QFile::exists(source), !keepOnDisk && !sent.contains(name));
+        QVERIFY(!QFile::exists(source) || ReadFile(source) == sources.value(name));
     }
     const QString log = core.LogText();
     QVERIFY(log.contains(QStringLiteral("\r\n\r\n\r\nUploading to 127.0.0.1...\r\n")));
-    QVERIFY2(log.contains(QStringLiteral("...\r\n\r\n") + logEnd), qPrintable(log));
+    QVERIFY2(log.contains(logEnd), qPrintable(log));
+    QCOMPARE(log.contains(QStringLiteral("Source photos kept")), !keepOnDisk && sent.size() < 2);
     for (const QString &file : core.WrittenFiles())
-        QVERIFY(!QFileInfo::exists(QFileInfo(file).absolutePath()));
+        QCOMPARE(QFileInfo::exists(QFileInfo(file).absolutePath()), keepOnDisk);
     CListImages::instance()->Clear();
 }
 

@@ -134,7 +134,7 @@ from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 port, root, user, password, first, last, limit, read_limit, renaming, perm, listing = sys.argv[1:12]
-unanswered = sys.argv[12].split()
+unanswered = dict(command.partition(':')[::2] for command in sys.argv[12].split())
 class KeepingFS(AbstractedFS):
     def rename(self, src, dst):
         if os.path.exists(dst): raise OSError(errno.EEXIST, 'exists')
@@ -147,13 +147,17 @@ class Handler(FTPHandler):
     log_cmds_list = FTPHandler.log_cmds_list + ['NLST']
     def process_command(self, cmd, *args, **kwargs):
         if cmd in unanswered and (cmd != 'DELE' or args[0].endswith('.part')):
-            unanswered.remove(cmd)
+            lost = unanswered.pop(cmd)
+            if lost == 'drop': return self.close()  # never carried out
             self.respond = lambda *args, **kwargs: None  # carried out, never answered
+            super().process_command(cmd, *args, **kwargs)
+            return self.close() if lost == 'close' else None
         super().process_command(cmd, *args, **kwargs)
     def ftp_SIZE(self, path):
-        return self.respond('550 Not allowed.') if listing else super().ftp_SIZE(path)
+        refused = listing != 'dots' or os.path.basename(path).startswith('.')
+        return self.respond('550 Not allowed.') if listing and refused else super().ftp_SIZE(path)
     def ftp_NLST(self, path):
-        if not listing: return super().ftp_NLST(path)
+        if listing in ('', 'dots'): return super().ftp_NLST(path)
         chunks = {'trickle': (time.sleep(0.3) or b'x' for _ in range(100)),
                   'flood': iter(lambda: names(5000), 0), 'cut': iter([names(10000)])}
         self.push_dtp_data(Chunks(chunks.get(listing, iter([listing.encode()]))), True, cmd='NLST')
@@ -169,20 +173,25 @@ FTPHandler.passive_ports = list(range(int(first), int(last) + 1))
 FTPServer(('127.0.0.1', int(port)), FTPHandler).serve_forever()
 )";
 
-// An SFTP subsystem in front of OpenSSH's sftp-server that carries out the first removal
-// (request 13) and, once argv[1] marks it asked, answers nothing more, nor does a new session.
+// An SFTP subsystem in front of OpenSSH's sftp-server that carries out the first request of
+// type argv[2] and, once argv[1] marks it asked, answers nothing more in its session ("held"),
+// nor in a new one ("held-all"), or ends the connection ("closed").
 const char HoldingSftpServer[] = R"(import os, sys, threading; from subprocess import PIPE, Popen
-if os.path.exists(sys.argv[1]): sys.stdin.buffer.read(); sys.exit()
+mark, request, lost = sys.argv[1], bytes([int(sys.argv[2])]), sys.argv[3]
+if os.path.exists(mark) and lost == 'held-all': sys.stdin.buffer.read(); sys.exit()
 server = Popen(['/usr/lib/openssh/sftp-server'], stdin=PIPE, stdout=PIPE)
+asked = threading.Event()
 def relay():
     while len(head := sys.stdin.buffer.read(4)) == 4:
         body = sys.stdin.buffer.read(int.from_bytes(head, 'big'))
-        if body[:1] == b'\x0d': open(sys.argv[1], 'w').close()
+        if body[:1] == request and not os.path.exists(mark): open(mark, 'w').close(); asked.set()
         server.stdin.write(head + body); server.stdin.flush()
     server.stdin.close()
-threading.Thread(target=relay).start()
-while (answer := os.read(server.stdout.fileno(), 65536)) and not os.path.exists(sys.argv[1]):
+threading.Thread(target=relay, daemon=True).start()
+while (answer := os.read(server.stdout.fileno(), 65536)) and not asked.is_set():
     sys.stdout.buffer.write(answer); sys.stdout.buffer.flush()
+if lost == 'closed': os.kill(os.getppid(), 9); os._exit(0)  # the session's sshd: the connection
+while os.read(server.stdout.fileno(), 65536): pass
 )";
 
 QString LogPath(quint16 port)
@@ -322,12 +331,13 @@ QString CTestSshServer::Start()
         != 0)
         return QStringLiteral("ssh-keygen failed");
     QString subsystem = QStringLiteral("internal-sftp");
-    if (m_holdsRemoval) {
+    if (m_lostRequest != 0) {
         const QString held = MakeWritableFolder(QStringLiteral("held"));
-        m_heldMark = held + QStringLiteral("/removal");
+        m_heldMark = held + QStringLiteral("/asked");
         if (held.isEmpty() || !WriteFile(held + QStringLiteral("/server.py"), HoldingSftpServer))
             return QStringLiteral("cannot set up the holding SFTP server");
-        subsystem = QStringLiteral("/usr/bin/python3 %1/server.py %2").arg(held, m_heldMark);
+        subsystem = QStringLiteral("exec /usr/bin/python3 %1/server.py %2 %3 %4")
+                        .arg(held, m_heldMark, QString::number(m_lostRequest), m_lost);
     }
     QDir().mkpath(QStringLiteral("/run/sshd"));
     QFile::remove(KnownHostsPath()); // the key of an earlier server on this address

@@ -59,9 +59,11 @@ public:
     void SetFolderMaking(bool allowed) { m_makesFolders = allowed; }
     void SetListing(bool allowed) { m_lists = allowed; }
     // Before Start: SIZE is refused, and NLST sends `listing` as it stands, or 10,000 names none
-    // of a photo ("cut"), 100 bytes at 0.3 s each ("trickle") or names without end ("flood").
-    // The first of the `unanswered` commands ("SIZE", "RNTO", "DELE" of a temporary copy) are
-    // carried out, and neither they nor anything after them on their connection are answered.
+    // of a photo ("cut"), 100 bytes at 0.3 s each ("trickle") or names without end ("flood");
+    // "dots": only SIZE of names that begin with a dot is refused. The first of the
+    // `unanswered` commands ("SIZE", "RNTO", "STOR", "DELE" of a temporary copy) are carried
+    // out, and neither they nor anything after them on their connection are answered; with
+    // ":close" the connection then ends, with ":drop" it ends before they are carried out.
     void SetListingReply(const QByteArray &listing, const QByteArray &unanswered = QByteArray())
     {
         m_listingReply = listing;
@@ -96,9 +98,15 @@ class CTestSshServer
 {
 public:
     ~CTestSshServer();
-    // Before Start: the first removal is carried out, then nothing answered. RemovalHeld: it was.
-    void SetRemovalHeld(bool held) { m_holdsRemoval = held; }
-    bool RemovalHeld() const { return QFile::exists(m_heldMark); }
+    // Before Start: the first request of `type` (13 removal, 18 rename) is carried out and its
+    // answer lost: nothing more is answered in its session ("held"), nor in a new one
+    // ("held-all"), or the connection ends ("closed"). AnswerLost: it was asked.
+    void SetAnswerLost(int type, const QString &lost)
+    {
+        m_lostRequest = type;
+        m_lost = lost;
+    }
+    bool AnswerLost() const { return QFile::exists(m_heldMark); }
     QString Start(); // empty when it listens, else why it does not
     void Stop();
     quint16 Port() const { return m_port; }
@@ -114,7 +122,8 @@ private:
     quint16 m_port = 0;
     QString m_user;
     bool m_userCreated = false;
-    bool m_holdsRemoval = false;
+    int m_lostRequest = 0;
+    QString m_lost;
     QString m_heldMark;
 };
 

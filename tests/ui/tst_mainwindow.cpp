@@ -978,6 +978,9 @@ void TestMainWindow::jpegOptionsReachAnSftpServer()
     type("editFTPUsername", ssh.User());
     type("editFTPPassword", ssh.Password());
     type("editFTPFolder", remote);
+    // Moved: the source goes once its photo is on the server.
+    WriteSettingInt(QStringLiteral("GUI/Step3.ShowTipDeleteSource"), 0);
+    Click(step3->findChild<QCheckBox *>(QStringLiteral("checkDeleteSource")));
 
     auto *formats = step3->findChild<QComboBox *>(QStringLiteral("comboOutputFormat"));
     Choose(formats, formats->findText(QStringLiteral("JPG - "), Qt::MatchStartsWith));
@@ -1005,10 +1008,12 @@ void TestMainWindow::jpegOptionsReachAnSftpServer()
     // Written in a work folder and sent; the local output folder stays as it is.
     output.DestPath = root.filePath(QStringLiteral("sftp-local"));
     QVERIFY(QDir().mkpath(output.DestPath));
-    user.boxAnswers = { QMessageBox::Yes }; // go
+    user.boxAnswers = { QMessageBox::Yes, QMessageBox::Ok }; // go, and delete the source
     window->findChild<QAction *>(QStringLiteral("actionProcess"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(delivered) && QImage(delivered).width() == 400, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/pattern.png")), 60000);
     output.HideProcessing = false;
+    output.DeleteSource = false;
     QCOMPARE(ssh.Logins(), 1);
     QCOMPARE(QDir(remote).entryList(QDir::Files | QDir::Hidden), QStringList({ "pattern.jpg" }));
 
