@@ -9,15 +9,18 @@
 void CPendingSources::Add(const QString &source, const QStringList &files)
 {
     QMutexLocker lock(&m_lock);
-    SSource entry;
-    entry.path = source;
+    // A photo named twice in the run goes once both its outputs are delivered.
+    const qsizetype index = m_indexOfSource.value(source, m_sources.size());
+    if (index == m_sources.size()) {
+        m_indexOfSource.insert(source, index);
+        m_sources.append(SSource { source, 0 });
+    }
     for (const QString &file : files) {
         if (!m_sourceOfFile.contains(file)) {
-            m_sourceOfFile.insert(file, m_sources.size());
-            ++entry.undelivered;
+            m_sourceOfFile.insert(file, index);
+            ++m_sources[index].undelivered;
         }
     }
-    m_sources.append(entry);
 }
 
 void CPendingSources::Deliver(const QString &file)

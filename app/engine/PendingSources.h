@@ -29,7 +29,8 @@ private:
         QString path;
         int undelivered = 0; // files made of it still to deliver
     };
-    mutable QMutex m_lock; // guards the two members below
+    mutable QMutex m_lock; // guards the three members below
     QList<SSource> m_sources;
-    QHash<QString, qsizetype> m_sourceOfFile; // a file to its index in m_sources
+    QHash<QString, qsizetype> m_indexOfSource; // a source's path to its index in m_sources
+    QHash<QString, qsizetype> m_sourceOfFile; // a file to its source's index in m_sources
 };

@@ -281,7 +281,7 @@ public:
         // the next transfer starts on a fresh one. A refused rename is no failed transfer.
         if (code != CURLE_OK && code != CURLE_QUOTE_ERROR)
             Drop();
-        return code;
+        return code == CURLE_QUOTE_ERROR && RenamedNothing() ? CURLE_REMOTE_FILE_NOT_FOUND : code;
     }
     UploadSteps::ESent Sent() const override { return m_sent; }
     UploadSteps::ECopy Holds(const QString &name) override
@@ -321,13 +321,8 @@ public:
     {
         const CURLcode result
             = Run(QStringLiteral("Renaming to %1: %2"), RenameCommands(from, to), to, 0);
-        // RNFR refused as "no such file" (RNTO would have followed a 350): `from` is gone.
-        const QByteArray refusal = m_answers.back().toLower();
-        const bool fromGone = !m_login.sftp && refusal.startsWith("550 ")
-            && !m_answers.front().startsWith("350")
-            && (refusal.contains("no such file") || refusal.contains("not found")
-                || refusal.contains("does not exist"));
-        return result == CURLE_QUOTE_ERROR && fromGone ? CURLE_REMOTE_FILE_NOT_FOUND : result;
+        return result == CURLE_QUOTE_ERROR && RenamedNothing() ? CURLE_REMOTE_FILE_NOT_FOUND
+                                                               : result;
     }
     bool TellsRefusals() const override { return !m_login.sftp; }
     CURLcode LogIn() override
@@ -388,6 +383,15 @@ private:
             held->back() = line.trimmed().toByteArray();
         }
         return size * items;
+    }
+    // Whether the last request's rename failed as RNFR found no such file (RNTO would have
+    // followed a 350).
+    bool RenamedNothing() const
+    {
+        const QByteArray refusal = m_answers.back().toLower();
+        return !m_login.sftp && refusal.startsWith("550 ") && !m_answers.front().startsWith("350")
+            && (refusal.contains("no such file") || refusal.contains("not found")
+                || refusal.contains("does not exist"));
     }
     // Performs the request set on `curl` under the watch, ending at the user's abort when
     // `heedAbort`, and within `limitMs` when not 0. Once a request found the server silent, the

@@ -122,8 +122,8 @@ ECopy HoldsAfterRename(CServer &server, const SPhoto &photo, bool &placed)
 }
 
 // Renames the whole temporary copy to the photo's own name; none when the rename was refused
-// with the copy still there.
-std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo)
+// with the copy still there, or found the copy gone without the photo in place (`gone`).
+std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo, bool &gone)
 {
     const CURLcode renamed = server.Rename(photo.partName, photo.name);
     if (renamed == CURLE_OK)
@@ -135,10 +135,9 @@ std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo)
     const ECopy copy = HoldsAfterRename(server, photo, placed);
     if (placed)
         return SOutcome();
-    if (renamed == CURLE_QUOTE_ERROR && copy == ECopy::Whole)
+    gone = copy == ECopy::Absent;
+    if (gone || (renamed == CURLE_QUOTE_ERROR && copy == ECopy::Whole))
         return std::nullopt;
-    if (copy == ECopy::Absent)
-        return Failure(server, renamed);
     return Keeping(Failure(server, renamed), photo.partName, EKept::MaybeWhole);
 }
 
@@ -187,6 +186,7 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         if (old == ECopy::Absent)
             return SendStraight(server, photo.name);
     }
+    bool gone = false; // the whole temporary copy went, not into place
     const CURLcode sent = server.Send(photo.partName, photo.straight ? QString() : photo.name);
     if (sent == CURLE_OK && !photo.straight)
         return SOutcome();
@@ -196,25 +196,29 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         if (server.Sent() == ESent::None)
             return Failure(server, sent);
         bool placed = false;
-        const ECopy copy = server.Sent() == ESent::Some ? ECopy::Other
-            : server.Sent() == ESent::Renaming          ? HoldsAfterRename(server, photo, placed)
-                                                        : server.Holds(photo.partName);
+        const bool renamedNothing = sent == CURLE_REMOTE_FILE_NOT_FOUND;
+        const ECopy copy = renamedNothing      ? ECopy::Absent
+            : server.Sent() == ESent::Some     ? ECopy::Other
+            : server.Sent() == ESent::Renaming ? HoldsAfterRename(server, photo, placed)
+                                               : server.Holds(photo.partName);
         if (placed)
             return SOutcome();
         if (copy == ECopy::Unknown)
             return Keeping(Failure(server, sent), photo.partName, EKept::MaybeWhole);
-        if (copy == ECopy::Absent)
+        // A whole copy gone once its rename was asked, not into place: the photo can still go.
+        gone = copy == ECopy::Absent && (renamedNothing || server.Sent() == ESent::Renaming);
+        if (copy == ECopy::Absent && !gone)
             return Failure(server, sent);
-        if (copy != ECopy::Whole)
+        if (copy != ECopy::Whole && !gone)
             return WithoutLeftover(server, Failure(server, sent), photo.partName, EKept::Part);
         // Whole: it goes into place whatever the abort flag says; a rename that failed with
         // the copy still there was refused.
-        if (!photo.straight && sent != CURLE_QUOTE_ERROR) {
-            if (const auto placed = IntoPlace(server, photo))
+        if (!photo.straight && sent != CURLE_QUOTE_ERROR && !gone) {
+            if (const auto placed = IntoPlace(server, photo, gone))
                 return *placed;
         }
     }
-    if (!photo.straight) {
+    if (!photo.straight && !gone) {
         // Whole under its temporary name, and the rename was refused: a server whose rename
         // keeps an existing name has the old photo removed first. From then on the new one
         // stays.
@@ -228,19 +232,22 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
                 return Keeping(Failure(server, removed), photo.partName, EKept::Whole);
         }
         if (removed == CURLE_OK) {
-            if (const auto placed = IntoPlace(server, photo))
+            if (const auto placed = IntoPlace(server, photo, gone))
                 return *placed;
         }
     }
-    // The server does not rename: the photo goes under its own name, and its whole copy stays
-    // until it is there.
+    // The server does not rename, or let the temporary copy go: the photo goes under its own
+    // name, and a whole copy stays until it is there.
+    const auto keeping = [&](const SOutcome &outcome) {
+        return gone ? outcome : Keeping(outcome, photo.partName, EKept::Whole);
+    };
     if (abort.load())
-        return Keeping(Unsent(EResult::Aborted, Interrupted()), photo.partName, EKept::Whole);
+        return keeping(Unsent(EResult::Aborted, Interrupted()));
     if (!photo.nameFitsUrl)
-        return Keeping(NameRefused(), photo.partName, EKept::Whole);
+        return keeping(NameRefused());
     SOutcome outcome = SendStraight(server, photo.name);
-    if (outcome.result != EResult::Sent)
-        return Keeping(outcome, photo.partName, EKept::Whole);
+    if (outcome.result != EResult::Sent || gone)
+        return keeping(outcome);
     outcome.wentStraight = !photo.straight;
     return WithoutLeftover(server, outcome, photo.partName, EKept::Whole);
 }

@@ -76,7 +76,9 @@ class CStepServer final : public UploadSteps::CServer
 public:
     enum EFault { Refused, Aborted, CutBefore, CutAfter, Gone };
     QHash<QString, char> files; // 'o' the old photo, 'w' whole, 'p' partial
-    int kind = 0; // renames and replaces, keeps an existing name, does not rename, nor remove
+    // Renames and replaces, keeps an existing name, does not rename, nor remove, or renames
+    // but lets a whole temporary copy go.
+    int kind = 0;
     // A command cut off fails as a refused one, and sizes show what is there. Otherwise SIZE
     // does not show a temporary name gone, and RNFR does.
     bool sftp = false;
@@ -84,6 +86,7 @@ public:
     bool heldWhole = false; // a whole new copy was there
     bool sentAfterAbort = false;
     bool shutOut = false; // a login failed
+    bool faulted = false; // a fault was met
     std::atomic<bool> abort { false };
 
     bool Meets(EFault kind) const
@@ -107,7 +110,9 @@ public:
         m_sent = renameTo.isEmpty() ? UploadSteps::ESent::Every : UploadSteps::ESent::Renaming;
         files[name] = 'w';
         heldWhole = true;
-        return renameTo.isEmpty() ? CURLE_OK : Command([&] { return Move(name, renameTo); }, false);
+        if (kind == 4 && !renameTo.isEmpty())
+            files.remove(name);
+        return renameTo.isEmpty() ? CURLE_OK : RenameCode(name, renameTo, false);
     }
     UploadSteps::ESent Sent() const override { return m_sent; }
     UploadSteps::ECopy Holds(const QString &name) override
@@ -122,14 +127,12 @@ public:
     }
     CURLcode Remove(const QString &name) override
     {
-        return Command([&] { return kind < 3 && files.remove(name); });
+        return Command([&] { return kind != 3 && files.remove(name); });
     }
     CURLcode RemoveLeftover(const QString &name) override { return Remove(name); }
     CURLcode Rename(const QString &from, const QString &to) override
     {
-        const CURLcode result = Command([&] { return Move(from, to); });
-        const bool gone = result == CURLE_QUOTE_ERROR && !sftp && !files.contains(from);
-        return gone ? CURLE_REMOTE_FILE_NOT_FOUND : result;
+        return RenameCode(from, to, true);
     }
     bool TellsRefusals() const override { return !sftp; }
     CURLcode LogIn() override
@@ -152,6 +155,7 @@ private:
         const int which = call == faultAt[0] ? 0 : call == faultAt[1] ? 1 : -1;
         if (which < 0)
             return std::nullopt;
+        faulted = true;
         if (fault[which] == Aborted) {
             abort = true;
             return finishes ? std::nullopt : std::optional(CURLE_ABORTED_BY_CALLBACK);
@@ -170,9 +174,15 @@ private:
             return CURLE_QUOTE_ERROR;
         return failed.value_or(done ? CURLE_OK : CURLE_QUOTE_ERROR);
     }
+    CURLcode RenameCode(const QString &from, const QString &to, bool finishes)
+    {
+        const CURLcode result = Command([&] { return Move(from, to); }, finishes);
+        const bool gone = result == CURLE_QUOTE_ERROR && !sftp && !files.contains(from);
+        return gone ? CURLE_REMOTE_FILE_NOT_FOUND : result;
+    }
     bool Move(const QString &from, const QString &to)
     {
-        if (kind >= 2 || !files.contains(from) || (kind == 1 && files.contains(to)))
+        if (kind == 2 || kind == 3 || !files.contains(from) || (kind == 1 && files.contains(to)))
             return false;
         files[to] = files.take(from);
         return true;
@@ -252,6 +262,7 @@ void TestUpload::init()
     SOutputOptions &output = CUserProfile::instance()->OutputOptions;
     output.Destination = 3;
     output.SaveOnDiskFTP = true;
+    output.DeleteSource = false;
     output.UseSFTP = false;
     output.FTPHost = QStringLiteral("127.0.0.1");
     output.FTPPort = QString::number(m_port);
@@ -314,12 +325,12 @@ void TestUpload::namesTheCommandsCarry()
 void TestUpload::noStepLosesTheLastWholeCopy()
 {
     const QString path = QStringLiteral("/run/a\tb.jpg");
-    for (int run = 0; run < 4 * 2 * 2 * 2 * 2 * 25; ++run) {
-        const int kind = run % 4, faults = run / 64;
-        const bool hadOld = run / 4 % 2, fitsUrl = run / 8 % 2, straight = run / 16 % 2;
-        const bool sftp = run / 32 % 2;
+    for (int run = 0; run < 5 * 2 * 2 * 2 * 2 * 25; ++run) {
+        const int kind = run % 5, faults = run / 80;
+        const bool hadOld = run / 5 % 2, fitsUrl = run / 10 % 2, straight = run / 20 % 2;
+        const bool sftp = run / 40 % 2;
         // Photos go straight only to a server found not to rename, and only names that fit.
-        if (straight && (kind < 2 || !fitsUrl))
+        if (straight && (kind < 2 || kind == 4 || !fitsUrl))
             continue;
         QByteArray problem;
         // The calls the walk made.
@@ -348,8 +359,13 @@ void TestUpload::noStepLosesTheLastWholeCopy()
                         + line.toUtf8();
             };
             expect(outcome.result != EResult::Sent || own == 'w', "sent means in place");
-            expect(own == 'w' || own == 'o' || keptWhole || !(hadOld || server.heldWhole),
+            expect(
+                own == 'w' || own == 'o' || keptWhole || !(hadOld || server.heldWhole) || kind == 4,
                 "a whole copy lost");
+            if (!server.files.contains(QStringLiteral(".t-1.part")))
+                expect(!line.contains("the whole photo stays"), "a copy gone named");
+            if (kind == 4 && !server.faulted && fitsUrl)
+                expect(outcome.result == EResult::Sent, "a photo given up while it could go");
             if (outcome.result == EResult::Failed || outcome.result == EResult::Lost || own == 'p')
                 expect(line.startsWith("Couldn't upload '" + path), "a photo left unnamed");
             if (server.files.contains(QStringLiteral(".t-1.part")))
@@ -365,7 +381,7 @@ void TestUpload::noStepLosesTheLastWholeCopy()
                 && !(sftp && server.Meets(CStepServer::CutBefore)))
                 expect(!outcome.wentStraight, "a renaming server taken for one that does not");
             // A name no URL carries is refused before its straight send.
-            if (first < 0 && !fitsUrl && kind >= 2)
+            if (!server.faulted && !fitsUrl && kind >= 2)
                 expect(line.contains("control characters"), "a name no URL carries sent");
             return server.calls;
         };
@@ -991,7 +1007,6 @@ void TestUpload::batchRunUploadsItsOutput()
     if (abort)
         core.AbortUpload();
     QVERIFY(QTest::qWaitFor([&core]() { return core.IsFinished(); }, WaitMs));
-    CUserProfile::instance()->OutputOptions.FTPPassword = Base64EncodeString(PlainPassword);
     QCOMPARE(core.ErrorTotal(), 0);
     QCOMPARE(core.PhotosDone(), 2); // photos processed, not files uploaded
     QCOMPARE(core.IsAborted(), abort);

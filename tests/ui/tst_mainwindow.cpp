@@ -980,7 +980,9 @@ void TestMainWindow::jpegOptionsReachAnSftpServer()
     type("editFTPFolder", remote);
     // Moved: the source goes once its photo is on the server.
     WriteSettingInt(QStringLiteral("GUI/Step3.ShowTipDeleteSource"), 0);
-    Click(step3->findChild<QCheckBox *>(QStringLiteral("checkDeleteSource")));
+    auto *deleteSource = step3->findChild<QCheckBox *>(QStringLiteral("checkDeleteSource"));
+    if (!deleteSource->isChecked())
+        Click(deleteSource);
 
     auto *formats = step3->findChild<QComboBox *>(QStringLiteral("comboOutputFormat"));
     Choose(formats, formats->findText(QStringLiteral("JPG - "), Qt::MatchStartsWith));
@@ -1008,12 +1010,18 @@ void TestMainWindow::jpegOptionsReachAnSftpServer()
     // Written in a work folder and sent; the local output folder stays as it is.
     output.DestPath = root.filePath(QStringLiteral("sftp-local"));
     QVERIFY(QDir().mkpath(output.DestPath));
-    user.boxAnswers = { QMessageBox::Yes, QMessageBox::Ok }; // go, and delete the source
-    window->findChild<QAction *>(QStringLiteral("actionProcess"))->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(delivered) && QImage(delivered).width() == 400, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(folder + QStringLiteral("/pattern.png")), 60000);
+    // The server refuses the login first: the photo is not delivered, and its source stays.
+    const QString source = folder + QStringLiteral("/pattern.png");
+    for (const QString &password : { QStringLiteral("wrong"), ssh.Password() }) {
+        type("editFTPPassword", password);
+        user.boxAnswers = { QMessageBox::Yes, QMessageBox::Ok }; // go, and delete the source
+        window->findChild<QAction *>(QStringLiteral("actionProcess"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(user.boxAnswers.isEmpty(), 60000);
+        QCOMPARE(QFile::exists(source), password == QStringLiteral("wrong"));
+    }
     output.HideProcessing = false;
     output.DeleteSource = false;
+    QCOMPARE(QImage(delivered).width(), 400);
     QCOMPARE(ssh.Logins(), 1);
     QCOMPARE(QDir(remote).entryList(QDir::Files | QDir::Hidden), QStringList({ "pattern.jpg" }));
 
