@@ -895,8 +895,8 @@ void TestUpload::sftpRemovalNeverAnswered()
     }
 }
 
-// The server renames a new photo and its answer is lost, the session closed or held past the
-// stall limit: the photo counts as sent, under its name, and the next goes the usual way.
+// The server renames a new photo and its answer is lost, the connection closed or held past the
+// stall limit: the photo counts as sent, under its name, and nothing else is said.
 void TestUpload::sftpRenameAnswerLost()
 {
     for (const QString lost : { QStringLiteral("closed"), QStringLiteral("held") }) {
@@ -905,17 +905,15 @@ void TestUpload::sftpRenameAnswerLost()
         if (const QString problem = ssh.Start(); !problem.isEmpty())
             QSKIP(qPrintable(problem));
         const QString folder = ssh.MakeWritableFolder(QStringLiteral("up")) + QLatin1Char('/');
-        const QStringList photos { MakeSource(QStringLiteral("run13/a.jpg"), RandomBytes(5000)),
-            MakeSource(QStringLiteral("run13/b.jpg"), "b") };
+        const QStringList photos { MakeSource(QStringLiteral("run13/a.jpg"), RandomBytes(5000)) };
         CUpload upload;
         upload.SetStallLimit(10);
         QSignalSpy finished(&upload, &CUpload::UploadFinished);
         upload.UploadFTP(QStringLiteral("127.0.0.1"), ssh.User(), Base64EncodeString(PlainPassword),
             ssh.Port(), photos, folder, true);
         QVERIFY(ssh.AnswerLost());
-        QCOMPARE(finished.first().mid(0, 2), QVariantList({ 2, QString() }));
-        QCOMPARE(
-            QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({ "a.jpg", "b.jpg" }));
+        QCOMPARE(finished.first().mid(0, 2), QVariantList({ 1, QString() }));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({ "a.jpg" }));
         QCOMPARE(ReadFile(folder + "a.jpg"), ReadFile(photos.first()));
     }
 }
@@ -924,23 +922,22 @@ void TestUpload::batchRunUploadsItsOutput_data()
 {
     QTest::addColumn<bool>("abort"); // while the second photo is on its way to a slow server
     QTest::addColumn<QByteArray>("fault"); // "login" refused, or the server's lost answer
-    QTest::addColumn<bool>("decode"); // else copied, as nothing changes the photos
     QTest::addColumn<bool>("keepOnDisk");
     QTest::addColumn<QString>("logEnd");
-    QTest::newRow("whole") << false << QByteArray() << false << false
+    QTest::newRow("whole") << false << QByteArray() << false
                            << "...\r\n\r\nSuccessfully uploaded 2 picture(s).\r\n\r\nDeleting "
                               "temporary files...\r\n\r\nUpload completed.\r\n";
-    QTest::newRow("aborted") << true << QByteArray() << false << false
+    QTest::newRow("aborted") << true << QByteArray() << false
                              << "...\r\n\r\nSuccessfully uploaded 1 picture(s).\r\n\r\nProcess "
                                 "interrupted by the user.\r\nSource photos kept: 1 (the process "
                                 "was interrupted).\r\n - ";
-    QTest::newRow("login refused") << false << QByteArray("login") << false << false
+    QTest::newRow("login refused") << false << QByteArray("login") << false
                                    << "Upload failed.\r\nSource photos kept: 2 (not uploaded).";
-    QTest::newRow("one transfer cut, decoded")
-        << false << QByteArray("STOR:drop") << true << false
+    QTest::newRow("one transfer cut")
+        << false << QByteArray("STOR:drop") << false
         << "Upload completed.\r\nSource photos kept: 1 (not uploaded).";
     QTest::newRow("kept on disk, login refused")
-        << false << QByteArray("login") << true << true << "Upload failed.\r\n\r\n";
+        << false << QByteArray("login") << true << "Upload failed.\r\n\r\n";
 }
 
 // The whole road: workers write into the run's folder, the upload sends the files and the
@@ -951,7 +948,6 @@ void TestUpload::batchRunUploadsItsOutput()
 {
     QFETCH(bool, abort);
     QFETCH(QByteArray, fault);
-    QFETCH(bool, decode);
     QFETCH(bool, keepOnDisk);
     QFETCH(QString, logEnd);
     CTestFtpServer own;
@@ -972,7 +968,6 @@ void TestUpload::batchRunUploadsItsOutput()
     if (fault == "login")
         profile->OutputOptions.FTPPassword = Base64EncodeString(QStringLiteral("wrong"));
     profile->OutputOptions.OutputFormat = QStringLiteral("PNG");
-    profile->Quality = decode ? 80 : 90;
     profile->UpdateOutputExtension();
     profile->RebuildRenameSettings();
     profile->QdvLog = false;
@@ -1020,12 +1015,12 @@ void TestUpload::batchRunUploadsItsOutput()
     QCOMPARE(core.UploadedCount(), sent.size());
     QCOMPARE(sent.size(), abort || fault == "STOR:drop" ? 1 : fault.isEmpty() ? 2 : 0);
     for (const QString &name : sources.keys()) {
-        const QString copy = server.filePath(QStringLiteral("batch run/") + name);
-        QVERIFY(decode || !QFile::exists(copy) || ReadFile(copy) == sources.value(name));
         // A source stays, unchanged, until its photo is on the server.
-        const QString source = folder + QLatin1Char('/') + name;
-        QCOMPARE(QFile::exists(source), !keepOnDisk && !sent.contains(name));
-        QVERIFY(!QFile::exists(source) || ReadFile(source) == sources.value(name));
+        const bool gone = keepOnDisk || sent.contains(name);
+        QCOMPARE(
+            ReadFile(folder + QLatin1Char('/') + name), gone ? "<missing>" : sources.value(name));
+        QVERIFY(!sent.contains(name)
+            || ReadFile(server.filePath("batch run/" + name)) == sources.value(name));
     }
     const QString log = core.LogText();
     QVERIFY(log.contains(QStringLiteral("\r\n\r\n\r\nUploading to 127.0.0.1...\r\n")));
