@@ -51,12 +51,10 @@ QStringList CPendingSources::Kept() const
     return kept;
 }
 
-bool CPendingSources::DeleteSource(const QString &path)
+void CPendingSources::DeleteSource(const QString &path)
 {
     Platform::SetReadOnly(path, false);
-    if (QFile::remove(path))
-        return true;
-    LogMessage(QStringLiteral("CPendingSources::DeleteSource"),
-        QStringLiteral("Cannot delete the source: %1").arg(path));
-    return false;
+    if (!QFile::remove(path))
+        LogMessage(QStringLiteral("CPendingSources::DeleteSource"),
+            QStringLiteral("Cannot delete the source: %1").arg(path));
 }

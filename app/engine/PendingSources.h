@@ -19,9 +19,9 @@ public:
     // The sources still there for want of a delivery, in the order they were added.
     QStringList Kept() const;
 
-    // Deletes a source photo whose output is safe, read-only or not; false (and a trace line)
-    // when it stays.
-    static bool DeleteSource(const QString &path);
+    // Deletes a source photo whose output is safe, read-only or not; a trace line says when it
+    // stays.
+    static void DeleteSource(const QString &path);
 
 private:
     struct SSource

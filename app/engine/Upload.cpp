@@ -430,14 +430,15 @@ private:
         const CURLcode result = Command(FolderUrl(), {}, false, m_watch.StallMs(), true);
         LogMessage(UploadTag,
             QStringLiteral("Listing %1: %2 (%3), %4 bytes")
-                .arg(PrintablePath(m_folder), QString::number(m_answer),
+                .arg(PrintablePath(m_folder), QString::fromLatin1(m_answers.back().left(3)),
                     QString::fromUtf8(curl_easy_strerror(result)),
                     QString::number(m_listing.size())));
         const QByteArray listing = std::exchange(m_listing, QByteArray());
         if (result == CURLE_WRITE_ERROR || result == CURLE_OPERATION_TIMEDOUT)
             m_unlisted.insert(m_folder);
         // libcurl takes a 450 answer for an empty listing: only a finished one tells.
-        if (result != CURLE_OK || (m_answer != 226 && m_answer != 250))
+        if (result != CURLE_OK
+            || !(m_answers.back().startsWith("226 ") || m_answers.back().startsWith("250 ")))
             return UploadSteps::ECopy::Unknown;
         int names = 0;
         bool listed = false;
@@ -498,8 +499,8 @@ private:
     // transfers' connection, or a new one once that has ended, within `limitMs` when not 0.
     // FTP runs them in the folder of the URL, SFTP before it, with whole paths. A refusal, or a
     // file not there, keeps the connection; any other failure ends it. The size of the file
-    // the URL names (-1 when the server gives none), the last answer's code and the listing
-    // come back in m_answerSize, m_answer and m_listing.
+    // the URL names (-1 when the server gives none), the last FTP answers and the listing
+    // come back in m_answerSize, m_answers and m_listing.
     CURLcode Command(const QByteArray &url, const QList<QByteArray> &commands, bool heedAbort,
         qint64 limitMs = 0, bool list = false)
     {
@@ -517,11 +518,8 @@ private:
         m_listing.clear();
         const CURLcode result = Perform(curl, heedAbort, limitMs);
         m_answerSize = -1;
-        m_answer = 0;
-        if (m_performed) {
+        if (m_performed)
             curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &m_answerSize);
-            curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &m_answer);
-        }
         // Back to transfers: NOBODY first, as clearing it also clears the upload.
         curl_easy_setopt(curl, m_login.sftp ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, nullptr);
         curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
@@ -551,7 +549,6 @@ private:
     qint64 m_silentUntil = Never;
     bool m_performed = false;
     curl_off_t m_answerSize = -1;
-    long m_answer = 0;
     std::array<QByteArray, 2> m_answers; // the last two FTP answers of the request, in order
     QByteArray m_listing;
     QSet<QString> m_unlisted; // folders whose listing ran into a bound
