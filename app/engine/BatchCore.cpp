@@ -626,7 +626,11 @@ void CBatchCore::FinishedEmail(const SEmailMessage &message)
 
 void CBatchCore::LogKeptSources(const QString &reason)
 {
-    const QStringList kept = m_shared.pendingSources->Kept();
+    LogKeptSources(m_shared.pendingSources->Kept(), reason);
+}
+
+void CBatchCore::LogKeptSources(const QStringList &kept, const QString &reason)
+{
     if (kept.isEmpty())
         return;
     ShowAndAdd(
@@ -645,6 +649,9 @@ void CBatchCore::AbortUpload()
 
 void CBatchCore::EndRun()
 {
+    // Whatever the destination: a source written over while its photo was on its way is no
+    // source of that photo.
+    LogKeptSources(m_shared.pendingSources->Changed(), tr("changed since they were read"));
     if (!m_temporaryFolder.isEmpty()) {
         if (!m_keepTemporaryFolder)
             Platform::RemoveFolderTree(m_temporaryFolder);

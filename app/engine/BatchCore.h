@@ -161,6 +161,7 @@ private:
     void StartUploadThread(const QStringList &files, const SOutputOptions &output);
     // Names the sources kept, as their photos were not delivered, and why.
     void LogKeptSources(const QString &reason);
+    void LogKeptSources(const QStringList &kept, const QString &reason);
     void SaveLog();
     // Saves the log and reports the end; the run's temporary folder goes, unless files in it
     // were left for the user.

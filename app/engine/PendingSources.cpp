@@ -6,14 +6,28 @@
 #include "Trace.h"
 #include "platform/FileTimes.h"
 
-void CPendingSources::Add(const QString &source, const QStringList &files)
+namespace {
+
+// The same file with the same size and time of its last write. The change time is left out:
+// clearing the read-only state moves it.
+bool Unchanged(const Platform::SFileIdentity &now, const Platform::SFileIdentity &read)
+{
+    return now.device == read.device && now.inode == read.inode && now.size == read.size
+        && now.modifiedNs == read.modifiedNs;
+}
+
+} // namespace
+
+void CPendingSources::Add(
+    const QString &source, const Platform::SFileIdentity &read, const QStringList &files)
 {
     QMutexLocker lock(&m_lock);
-    // A photo named twice in the run goes once both its outputs are delivered.
+    // A photo named twice in the run goes once both its outputs are delivered, and only as the
+    // file its first photo was read from.
     const qsizetype index = m_indexOfSource.value(source, m_sources.size());
     if (index == m_sources.size()) {
         m_indexOfSource.insert(source, index);
-        m_sources.append(SSource { source, 0 });
+        m_sources.append(SSource { source, read, 0 });
     }
     for (const QString &file : files) {
         if (!m_sourceOfFile.contains(file)) {
@@ -25,7 +39,7 @@ void CPendingSources::Add(const QString &source, const QStringList &files)
 
 void CPendingSources::Deliver(const QString &file)
 {
-    QString source;
+    SSource source;
     {
         QMutexLocker lock(&m_lock);
         const auto found = m_sourceOfFile.constFind(file);
@@ -35,9 +49,9 @@ void CPendingSources::Deliver(const QString &file)
         m_sourceOfFile.erase(found);
         if (--m_sources[index].undelivered > 0)
             return;
-        source = m_sources.at(index).path;
+        source = m_sources.at(index);
     }
-    DeleteSource(source);
+    Delete(source.path, source.read);
 }
 
 QStringList CPendingSources::Kept() const
@@ -51,10 +65,28 @@ QStringList CPendingSources::Kept() const
     return kept;
 }
 
-void CPendingSources::DeleteSource(const QString &path)
+QStringList CPendingSources::Changed() const
 {
+    QMutexLocker lock(&m_lock);
+    return m_changed;
+}
+
+void CPendingSources::Delete(const QString &path, const Platform::SFileIdentity &read)
+{
+    const QString tag = QStringLiteral("CPendingSources::Delete");
+    Platform::SFileIdentity now;
+    if (!Platform::ReadFileIdentity(path, now)) {
+        LogMessage(tag, QStringLiteral("The source is gone already: %1").arg(path));
+        return;
+    }
+    if (!Unchanged(now, read)) {
+        LogMessage(tag, QStringLiteral("Source kept, changed since it was read: %1").arg(path));
+        QMutexLocker lock(&m_lock);
+        m_changed.append(path);
+        return;
+    }
+    // Nothing is read or awaited from the look to the removal.
     Platform::SetReadOnly(path, false);
     if (!QFile::remove(path))
-        LogMessage(QStringLiteral("CPendingSources::DeleteSource"),
-            QStringLiteral("Cannot delete the source: %1").arg(path));
+        LogMessage(tag, QStringLiteral("Cannot delete the source: %1").arg(path));
 }

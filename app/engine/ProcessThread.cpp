@@ -15,6 +15,7 @@
 #include "StoredValues.h"
 #include "TextCodecs.h"
 #include "Trace.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileTimes.h"
 
 #include <algorithm>
@@ -76,12 +77,13 @@ bool CopyFileSafely(const QString &source, const QString &target, QString &reaso
 }
 
 // Renames the source over the target (replacing it in one step); across file systems it
-// copies, checks the copy and only then deletes the source.
-bool MoveFileSafely(const QString &source, const QString &target, QString &reason)
+// copies and checks the copy, leaving the source to be deleted as any other (`renamed` false).
+bool MoveFileSafely(const QString &source, const QString &target, QString &reason, bool &renamed)
 {
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(source).toStdString()),
         std::filesystem::path(QFile::encodeName(target).toStdString()), error);
+    renamed = !error;
     if (!error)
         return true;
     if (error != std::errc::cross_device_link) {
@@ -94,9 +96,6 @@ bool MoveFileSafely(const QString &source, const QString &target, QString &reaso
         reason = QStringLiteral("The copy is incomplete");
         return false;
     }
-    if (!QFile::remove(source))
-        LogMessage(QStringLiteral("CProcessThread::LightProcessing"),
-            QStringLiteral("Copied, but the source could not be deleted: %1").arg(source));
     return true;
 }
 
@@ -262,6 +261,10 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord &photo)
     sequenceNumber = photo.sequenceNumber;
     folderPosition = photo.folderPosition;
     engine->imageIndex = sequenceNumber;
+    // Before its first look at the photo: a source written over from now on was not processed.
+    // One that cannot be examined is never deleted.
+    if (!Platform::ReadFileIdentity(sourcePath, sourceRead))
+        sourceRead = Platform::SFileIdentity();
 
     GeneratePathName();
     if (outputPath.isEmpty()) {
@@ -785,14 +788,15 @@ void CProcessThread::LightProcessing(bool &settled)
 
     ClearReadOnly(outputPath);
     if (!OutputPaths::SameFile(outputPath, sourcePath)) {
-        const bool renamed = renameSettings.ChangesFileName();
+        const bool newName = renameSettings.ChangesFileName();
         // A photo that leaves the disk keeps its source until it is delivered.
         const bool move = job->OutputOptions.DeleteSource && outputKeptOnDisk;
         QString reason;
-        const bool done = move ? MoveFileSafely(sourcePath, outputPath, reason)
+        bool renamed = false;
+        const bool done = move ? MoveFileSafely(sourcePath, outputPath, reason, renamed)
                                : CopyFileSafely(sourcePath, outputPath, reason);
         if (!done) {
-            const EFailure kind = renamed
+            const EFailure kind = newName
                 ? (move ? EFailure::RenameAndMove : EFailure::RenameAndCopy)
                 : (move ? EFailure::Move : EFailure::Copy);
             LogFailure(kind, sourcePath, reason);
@@ -801,7 +805,7 @@ void CProcessThread::LightProcessing(bool &settled)
             ForgetPhotoFiles();
             return;
         }
-        if (job->OutputOptions.DeleteSource && !move)
+        if (job->OutputOptions.DeleteSource && !renamed)
             DeleteSourceWhenSafe();
     }
     emit IncProgressOperation();
@@ -857,10 +861,10 @@ void CProcessThread::DeleteSourceWhenSafe()
     }
     if (!outputKeptOnDisk) {
         // The photo leaves the disk: its source goes only once the photo is delivered.
-        shared->pendingSources->Add(sourcePath, files);
+        shared->pendingSources->Add(sourcePath, sourceRead, files);
         return;
     }
-    CPendingSources::DeleteSource(sourcePath);
+    shared->pendingSources->Delete(sourcePath, sourceRead);
 }
 
 void CProcessThread::LogFailure(

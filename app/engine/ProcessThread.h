@@ -161,6 +161,7 @@ private:
 
     // The current photo.
     QString sourcePath;
+    Platform::SFileIdentity sourceRead; // the source as it was before it was read
     QString sourceFolder;
     QString baseName;
     QString extension;

@@ -391,7 +391,7 @@ private:
         const QByteArray refusal = m_answers.back().toLower();
         return !m_login.sftp && refusal.startsWith("550 ") && !m_answers.front().startsWith("350")
             && (refusal.contains("no such file") || refusal.contains("not found")
-                || refusal.contains("does not exist"));
+                || refusal.contains("does not exist") || refusal.contains("doesn't exist"));
     }
     // Performs the request set on `curl` under the watch, ending at the user's abort when
     // `heedAbort`, and within `limitMs` when not 0. Once a request found the server silent, the
@@ -688,6 +688,8 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         UploadSteps::SPhoto photo;
         photo.name = relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1);
         photo.partName = PartName(runTag, ++partCount);
+        // Numbers past every first temporary name of the run.
+        photo.againName = PartName(runTag, int(files.size()) + partCount);
         photo.straight = straight;
         photo.nameFitsUrl = CanName(folderPath + relative, sftp, true);
 
@@ -743,7 +745,7 @@ void CUpload::UploadFTP(const QString &host, const QString &user, const QString 
         if (outcome.result == UploadSteps::EResult::Lost) {
             // Every photo left is named too: the log tells exactly what is not on the server.
             UploadSteps::SOutcome unsent = outcome;
-            unsent.keptName.clear();
+            unsent.keptCopies.clear();
             for (qsizetype rest = index + 1; rest < files.size(); ++rest)
                 AppendLine(m_log, unsent.Line(PrintablePath(files.at(rest)), QString()));
             break;

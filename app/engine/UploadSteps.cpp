@@ -1,6 +1,7 @@
 #include "UploadSteps.h"
 
 #include <optional>
+#include <utility>
 
 namespace UploadSteps {
 
@@ -26,8 +27,7 @@ bool ConcernsThePhoto(CURLcode code)
 
 SOutcome Keeping(SOutcome outcome, const QString &partName, EKept kept)
 {
-    outcome.keptName = partName;
-    outcome.kept = kept;
+    outcome.keptCopies.append({ partName, kept });
     return outcome;
 }
 
@@ -101,29 +101,64 @@ SOutcome SendStraight(CServer &server, const QString &name)
     return outcome;
 }
 
-// What the server holds under the temporary name, once a rename to the photo's own name may have
-// been done with its answer lost; `placed`: it was, as the photo is whole there and the
-// temporary name gone, or it is now, asked once more.
-ECopy HoldsAfterRename(CServer &server, const SPhoto &photo, bool &placed)
+// What a look finds once a rename to the photo's own name may have been done with its answer
+// lost. Only an answer puts the photo in place: the rename asked again and answered OK.
+enum class EAfterRename {
+    Placed,
+    // The name holds a file of the photo's size, which may be an old photo of that size, and
+    // the temporary name is gone or nothing shows it: only a new send tells.
+    Unsettled,
+    Looked, // the temporary name holds what the look returned
+};
+
+ECopy HoldsAfterRename(CServer &server, const SPhoto &photo, EAfterRename &after)
 {
-    const bool whole = server.Holds(photo.name) == ECopy::Whole;
+    after = EAfterRename::Looked;
     ECopy copy = server.Holds(photo.partName);
     if (copy == ECopy::Unknown) {
         // Nothing shows whether the temporary name is gone: the rename asked again tells.
         const CURLcode again = server.Rename(photo.partName, photo.name);
-        placed = again == CURLE_OK;
-        if (placed)
+        if (again == CURLE_OK) {
+            after = EAfterRename::Placed;
             return ECopy::Absent;
+        }
         if (again == CURLE_REMOTE_FILE_NOT_FOUND)
             copy = ECopy::Absent;
     }
-    placed = whole && copy == ECopy::Absent;
+    if ((copy == ECopy::Absent || copy == ECopy::Unknown)
+        && server.Holds(photo.name) == ECopy::Whole)
+        after = EAfterRename::Unsettled;
     return copy;
+}
+
+// Sends an unsettled photo once more, under its second temporary name, where its rename's
+// answer alone counts it sent; one unsettled again fails. The first temporary copy (`first`
+// found by the look) is named unless the look showed it gone, and removed once the photo is in
+// place.
+SOutcome SendAgain(CServer &server, const SPhoto &photo, const std::atomic<bool> &abort,
+    CURLcode lost, ECopy first)
+{
+    SOutcome outcome;
+    if (photo.againName.isEmpty()) {
+        outcome = Failure(server, lost);
+    } else if (abort.load()) {
+        outcome = Unsent(EResult::Aborted, Interrupted());
+    } else {
+        SPhoto again = photo;
+        again.partName = std::exchange(again.againName, QString());
+        outcome = SendPhoto(server, again, abort);
+    }
+    if (first == ECopy::Absent)
+        return outcome;
+    if (outcome.result == EResult::Sent)
+        return WithoutLeftover(server, outcome, photo.partName, EKept::MaybeWhole);
+    return Keeping(outcome, photo.partName, EKept::MaybeWhole);
 }
 
 // Renames the whole temporary copy to the photo's own name; none when the rename was refused
 // with the copy still there, or found the copy gone without the photo in place (`gone`).
-std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo, bool &gone)
+std::optional<SOutcome> IntoPlace(
+    CServer &server, const SPhoto &photo, const std::atomic<bool> &abort, bool &gone)
 {
     const CURLcode renamed = server.Rename(photo.partName, photo.name);
     if (renamed == CURLE_OK)
@@ -131,10 +166,12 @@ std::optional<SOutcome> IntoPlace(CServer &server, const SPhoto &photo, bool &go
     if (Refused(server, renamed))
         return std::nullopt;
     // Cut off, or failed where that may hide a lost answer: the rename may have been done.
-    bool placed = false;
-    const ECopy copy = HoldsAfterRename(server, photo, placed);
-    if (placed)
+    EAfterRename after;
+    const ECopy copy = HoldsAfterRename(server, photo, after);
+    if (after == EAfterRename::Placed)
         return SOutcome();
+    if (after == EAfterRename::Unsettled)
+        return SendAgain(server, photo, abort, renamed, copy);
     gone = copy == ECopy::Absent;
     if (gone || (renamed == CURLE_QUOTE_ERROR && copy == ECopy::Whole))
         return std::nullopt;
@@ -158,15 +195,15 @@ QString KeptWording(EKept kept)
 
 QString SOutcome::Line(const QString &path, const QString &serverFolder) const
 {
-    if (keptName.isEmpty()
+    if (keptCopies.isEmpty()
         && (result == EResult::Sent || (result == EResult::Aborted && !cutShort)))
         return QString();
     QString line = result == EResult::Sent
         ? QStringLiteral("Couldn't remove the temporary copy of '%1'").arg(path)
         : QStringLiteral("Couldn't upload '%1': %2").arg(path, reason);
-    if (!keptName.isEmpty()) {
+    for (const SKeptCopy &copy : keptCopies) {
         line += QStringLiteral("; %1 on the server as '%2%3'")
-                    .arg(KeptWording(kept), serverFolder, keptName);
+                    .arg(KeptWording(copy.kept), serverFolder, copy.name);
     }
     return line;
 }
@@ -195,14 +232,16 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         // answer. Once every byte went out, the server tells whether the copy is whole.
         if (server.Sent() == ESent::None)
             return Failure(server, sent);
-        bool placed = false;
+        EAfterRename after = EAfterRename::Looked;
         const bool renamedNothing = sent == CURLE_REMOTE_FILE_NOT_FOUND;
         const ECopy copy = renamedNothing      ? ECopy::Absent
             : server.Sent() == ESent::Some     ? ECopy::Other
-            : server.Sent() == ESent::Renaming ? HoldsAfterRename(server, photo, placed)
+            : server.Sent() == ESent::Renaming ? HoldsAfterRename(server, photo, after)
                                                : server.Holds(photo.partName);
-        if (placed)
+        if (after == EAfterRename::Placed)
             return SOutcome();
+        if (after == EAfterRename::Unsettled)
+            return SendAgain(server, photo, abort, sent, copy);
         if (copy == ECopy::Unknown)
             return Keeping(Failure(server, sent), photo.partName, EKept::MaybeWhole);
         // A whole copy gone once its rename was asked, not into place: the photo can still go.
@@ -214,7 +253,7 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
         // Whole: it goes into place whatever the abort flag says; a rename that failed with
         // the copy still there was refused.
         if (!photo.straight && sent != CURLE_QUOTE_ERROR && !gone) {
-            if (const auto placed = IntoPlace(server, photo, gone))
+            if (const auto placed = IntoPlace(server, photo, abort, gone))
                 return *placed;
         }
     }
@@ -232,7 +271,7 @@ SOutcome SendPhoto(CServer &server, const SPhoto &photo, const std::atomic<bool>
                 return Keeping(Failure(server, removed), photo.partName, EKept::Whole);
         }
         if (removed == CURLE_OK) {
-            if (const auto placed = IntoPlace(server, photo, gone))
+            if (const auto placed = IntoPlace(server, photo, abort, gone))
                 return *placed;
         }
     }

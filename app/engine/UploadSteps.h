@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <curl/curl.h>
@@ -56,26 +57,34 @@ struct SPhoto
     QString partName; // its name while it is sent
     bool straight = false; // sent under its own name at once: the server does not rename
     bool nameFitsUrl = true; // its own name can go into a URL for a straight send
+    // Its name when it is sent once more, after a rename whose answer was lost left nothing
+    // that tells whether it is in place; empty: it is not sent again.
+    QString againName;
 };
 
 // What stays under a temporary name: the whole photo for certain, a copy that may be whole,
 // or a part of the photo.
 enum class EKept { Whole, MaybeWhole, Part };
 
+// A copy left under a temporary name: rather than removed while it may be the only whole one,
+// or because the server did not let the upload remove it.
+struct SKeptCopy
+{
+    QString name;
+    EKept kept = EKept::MaybeWhole;
+};
+
 struct SOutcome
 {
     EResult result = EResult::Sent;
     QString reason; // why it was not sent
-    // A copy left under the temporary name: rather than removed while it may be the only
-    // whole one, or because the server did not let the upload remove it.
-    QString keptName;
-    EKept kept = EKept::MaybeWhole;
+    QList<SKeptCopy> keptCopies; // one for each temporary name it was sent under, at most
     bool wentStraight = false; // sent under its own name after the server refused to rename
     bool cutShort = false; // a part of it may stand under its own name
 
-    // The log line of a photo not sent, naming `path` and the copy kept in `serverFolder`, or
-    // of a photo sent whose temporary copy stays; empty for a photo sent and nothing left, and
-    // for an abort that left nothing on the server.
+    // The log line of a photo not sent, naming `path` and the copies kept in `serverFolder`,
+    // or of a photo sent whose temporary copy stays; empty for a photo sent and nothing left,
+    // and for an abort that left nothing on the server.
     QString Line(const QString &path, const QString &serverFolder) const;
 };
 

@@ -15,6 +15,7 @@
 #include "UnattendedRuns.h"
 #include "UserProfile.h"
 #include "platform/DesktopOpen.h"
+#include "platform/FileTimes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TempFolder.h"
 
@@ -653,15 +654,32 @@ void TestBatchRun::deleteSourceOnlyAfterAVerifiedWrite()
     const QString good = WriteJpeg(sourceFolder + QStringLiteral("/g.jpg"));
     const QString broken = sourceFolder + QStringLiteral("/b.jpg");
     QVERIFY(TestPhotos::TruncateCopy(good, broken, 500));
-    AddPhotos({ good, broken });
+    // Read-only, a source goes as any other; replaced or rewritten once looked at, it stays.
+    const QString readOnly = WriteJpeg(sourceFolder + QStringLiteral("/o.jpg"));
+    const QString replaced = WriteJpeg(sourceFolder + QStringLiteral("/r.jpg"));
+    const QString rewritten = WriteJpeg(sourceFolder + QStringLiteral("/w.jpg"));
+    const QString other = WriteJpeg(outFolder + QStringLiteral("/other.jpg"), 50, 32, 24);
+    SetPhotoReadHook([&, bytes = TestPhotos::ReadBytes(other)](const QString &path) {
+        if (path == rewritten)
+            TestPhotos::WriteBytes(rewritten, bytes);
+        if (path == replaced)
+            std::rename(QFile::encodeName(other), QFile::encodeName(replaced));
+    });
+    const auto noHook = qScopeGuard([] { SetPhotoReadHook({}); });
+    AddPhotos({ good, broken, readOnly, replaced, rewritten });
+    QVERIFY(Platform::SetReadOnly(readOnly, true));
+    CListFilters::instance()->Append(MakeFilter(FilterId::Negate, QStringLiteral("Negate")));
     CUserProfile::instance()->OutputOptions.DeleteSource = true;
 
     CBatchCore core;
     QVERIFY(RunToEnd(core));
     QCOMPARE(core.ErrorTotal(), 1);
     QCOMPARE(PageCount(Out(QStringLiteral("g.png"))), 1);
-    QVERIFY(!QFile::exists(good));
-    QVERIFY(QFile::exists(broken));
+    QVERIFY(!QFile::exists(good) && !QFile::exists(readOnly));
+    QVERIFY(QFile::exists(broken) && QFile::exists(replaced) && QFile::exists(rewritten));
+    const QString log = core.LogText();
+    QVERIFY(log.contains("Source photos kept: 2 (changed since they were read).\r\n - "));
+    QVERIFY(log.contains("\r\n - " + replaced) && log.contains("\r\n - " + rewritten));
 }
 
 void TestBatchRun::lightMoveDeletesTheSource()

@@ -14,6 +14,7 @@
 #include "UploadSteps.h"
 #include "UploadThread.h"
 #include "UserProfile.h"
+#include "platform/FileTimes.h"
 #include "platform/TempFolder.h"
 
 #include <QDir>
@@ -75,7 +76,7 @@ class CStepServer final : public UploadSteps::CServer
 {
 public:
     enum EFault { Refused, Aborted, CutBefore, CutAfter, Gone };
-    QHash<QString, char> files; // 'o' the old photo, 'w' whole, 'p' partial
+    QHash<QString, char> files; // 'o' the old photo (of the new one's size), 'w' whole, 'p' part
     // Renames and replaces, keeps an existing name, does not rename, nor remove, or renames
     // but lets a whole temporary copy go.
     int kind = 0;
@@ -120,7 +121,7 @@ public:
         if (Call(CURLE_QUOTE_ERROR))
             return UploadSteps::ECopy::Unknown;
         const char held = files.value(name);
-        return held == 'w'                  ? UploadSteps::ECopy::Whole
+        return held == 'w' || held == 'o'   ? UploadSteps::ECopy::Whole
             : held                          ? UploadSteps::ECopy::Other
             : sftp || !name.startsWith('.') ? UploadSteps::ECopy::Absent
                                             : UploadSteps::ECopy::Unknown;
@@ -345,12 +346,11 @@ void TestUpload::noStepLosesTheLastWholeCopy()
             if (hadOld)
                 server.files.insert(QStringLiteral("a.jpg"), 'o');
             const UploadSteps::SOutcome outcome = UploadSteps::SendPhoto(server,
-                { QStringLiteral("a.jpg"), QStringLiteral(".t-1.part"), straight, fitsUrl },
+                { QStringLiteral("a.jpg"), QStringLiteral(".t-1.part"), straight, fitsUrl,
+                    QStringLiteral(".t-2.part") },
                 server.abort);
             const QString line = outcome.Line(path, QStringLiteral("/up/"));
             const char own = server.files.value(QStringLiteral("a.jpg"));
-            const bool keptWhole = server.files.value(QStringLiteral(".t-1.part")) == 'w'
-                && line.contains(QStringLiteral("'/up/.t-1.part'"));
             using UploadSteps::EResult;
             const auto expect = [&](bool holds, const char *rule) {
                 if (!holds && problem.isEmpty())
@@ -358,18 +358,24 @@ void TestUpload::noStepLosesTheLastWholeCopy()
                         + QByteArray::number(first) + ", " + QByteArray::number(second) + ": "
                         + line.toUtf8();
             };
+            bool keptWhole = false;
+            for (const QString part : { ".t-1.part", ".t-2.part" }) {
+                const char held = server.files.value(part);
+                expect(!held || line.contains("'/up/" + part + '\''), "a leftover unnamed");
+                expect(held || !line.contains("stays on the server as '/up/" + part),
+                    "a copy gone named");
+                keptWhole = keptWhole || (held == 'w' && line.contains("'/up/" + part + '\''));
+            }
             expect(outcome.result != EResult::Sent || own == 'w', "sent means in place");
             expect(
                 own == 'w' || own == 'o' || keptWhole || !(hadOld || server.heldWhole) || kind == 4,
                 "a whole copy lost");
-            if (!server.files.contains(QStringLiteral(".t-1.part")))
-                expect(!line.contains("the whole photo stays"), "a copy gone named");
-            if (kind == 4 && !server.faulted && fitsUrl)
+            // Over SFTP that server looks as if it lost an answer: an old photo unsettles it.
+            const bool unsettled = kind == 4 && sftp && hadOld;
+            if (kind == 4 && !server.faulted && fitsUrl && !unsettled)
                 expect(outcome.result == EResult::Sent, "a photo given up while it could go");
             if (outcome.result == EResult::Failed || outcome.result == EResult::Lost || own == 'p')
                 expect(line.startsWith("Couldn't upload '" + path), "a photo left unnamed");
-            if (server.files.contains(QStringLiteral(".t-1.part")))
-                expect(line.contains(QStringLiteral("'/up/.t-1.part'")), "a leftover unnamed");
             expect(outcome.result != EResult::Lost || server.shutOut,
                 "a server that lets the upload in taken for lost");
             expect(!server.sentAfterAbort, "a transfer begun after the abort");
@@ -381,7 +387,7 @@ void TestUpload::noStepLosesTheLastWholeCopy()
                 && !(sftp && server.Meets(CStepServer::CutBefore)))
                 expect(!outcome.wentStraight, "a renaming server taken for one that does not");
             // A name no URL carries is refused before its straight send.
-            if (!server.faulted && !fitsUrl && kind >= 2)
+            if (!server.faulted && !fitsUrl && kind >= 2 && !unsettled)
                 expect(line.contains("control characters"), "a name no URL carries sent");
             return server.calls;
         };
@@ -603,6 +609,12 @@ void TestUpload::listingBoundsAndLostAnswers_data()
     // An old photo of the same size stands under the name: only RNFR tells the rename undone.
     QTest::newRow("rename closed before it ran, dot names unsized")
         << QByteArray("dots") << QByteArray("RNTO:drop") << "123" << 0;
+    QTest::newRow("rename never answered, vsftpd's words")
+        << QByteArray("vsftpd") << QByteArray("RNTO") << "123" << 0;
+    QTest::newRow("rename done, then closed, vsftpd's words")
+        << QByteArray("vsftpd") << QByteArray("RNTO:close") << "123" << 0;
+    QTest::newRow("copy let go at the rename, then closed, pure-ftpd's words")
+        << QByteArray("pure-ftpd") << QByteArray("RNTO:lose") << "123" << 0;
 }
 
 // Where the account may not rename, a photo goes straight under its own name only where a whole
@@ -646,6 +658,9 @@ void TestUpload::listingBoundsAndLostAnswers()
     }
     QCOMPARE(parts, partFirst);
     QCOMPARE(server.Log().count("NLST "), listings);
+    // A first temporary copy is named only where nothing showed it gone.
+    QCOMPARE(finished.first().at(1).toString().contains(QStringLiteral("-1.part'")),
+        listing == "vsftpd" || unanswered.startsWith("DELE"));
     QMutexLocker lock(&traceLock); // the listing's memory stays within its bound
     for (const QString &line : traceLines.filter(QStringLiteral("Listing ")))
         QVERIFY2(line.section(QLatin1Char(' '), -2, -2).toInt() <= 1 << 20, qPrintable(line));
@@ -921,7 +936,8 @@ void TestUpload::sftpRenameAnswerLost()
 void TestUpload::batchRunUploadsItsOutput_data()
 {
     QTest::addColumn<bool>("abort"); // while the second photo is on its way to a slow server
-    QTest::addColumn<QByteArray>("fault"); // "login" refused, or the server's lost answer
+    // "login" refused, the server's lost answer, or two.png "replaced" once it was read
+    QTest::addColumn<QByteArray>("fault");
     QTest::addColumn<bool>("keepOnDisk");
     QTest::addColumn<QString>("logEnd");
     QTest::newRow("whole") << false << QByteArray() << false
@@ -938,6 +954,9 @@ void TestUpload::batchRunUploadsItsOutput_data()
         << "Upload completed.\r\nSource photos kept: 1 (not uploaded).";
     QTest::newRow("kept on disk, login refused")
         << false << QByteArray("login") << true << "Upload failed.\r\n\r\n";
+    QTest::newRow("a source replaced")
+        << false << QByteArray("replaced") << false
+        << "Upload completed.\r\nSource photos kept: 1 (changed since they were read).\r\n - ";
 }
 
 // The whole road: workers write into the run's folder, the upload sends the files and the
@@ -997,6 +1016,16 @@ void TestUpload::batchRunUploadsItsOutput()
                                         .entryInfoList(QDir::Files | QDir::Hidden, QDir::Size);
         return progress.count() == 1 && files.size() == 2 && files.last().size() > 0;
     };
+    // By a file of its size and time, renamed over it.
+    connect(&core, &CBatchCore::UploadStarted, &core, [&] {
+        const QString two = folder + QStringLiteral("/two.png"), next = two + ".new";
+        Platform::SFileStamp stamp;
+        QVERIFY(fault != "replaced"
+            || (Platform::ReadFileStamp(two, stamp)
+                && WriteFile(next, 'x' + sources["two.png"].mid(1))
+                && Platform::WriteFileTimes(next, {}, stamp.modificationTime) && QFile::remove(two)
+                && QFile::rename(next, two)));
+    });
     QVERIFY(core.Start());
     QTRY_VERIFY_WITH_TIMEOUT(!abort || secondArriving(), WaitMs);
     if (abort)
@@ -1013,19 +1042,20 @@ void TestUpload::batchRunUploadsItsOutput()
         = QDir(server.filePath(QStringLiteral("batch run"))).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(progress.count(), sent.size());
     QCOMPARE(core.UploadedCount(), sent.size());
-    QCOMPARE(sent.size(), abort || fault == "STOR:drop" ? 1 : fault.isEmpty() ? 2 : 0);
+    QCOMPARE(sent.size(), abort || fault == "STOR:drop" ? 1 : fault == "login" ? 0 : 2);
     for (const QString &name : sources.keys()) {
-        // A source stays, unchanged, until its photo is on the server.
-        const bool gone = keepOnDisk || sent.contains(name);
-        QCOMPARE(
-            ReadFile(folder + QLatin1Char('/') + name), gone ? "<missing>" : sources.value(name));
+        // A source stays, unchanged, until its photo is on the server; one replaced stays as is.
+        const bool replaced = fault == "replaced" && name == QStringLiteral("two.png");
+        const bool gone = keepOnDisk || (sent.contains(name) && !replaced);
+        const QByteArray kept = replaced ? 'x' + sources.value(name).mid(1) : sources.value(name);
+        QCOMPARE(ReadFile(folder + QLatin1Char('/') + name), gone ? "<missing>" : kept);
         QVERIFY(!sent.contains(name)
             || ReadFile(server.filePath("batch run/" + name)) == sources.value(name));
     }
     const QString log = core.LogText();
     QVERIFY(log.contains(QStringLiteral("\r\n\r\n\r\nUploading to 127.0.0.1...\r\n")));
     QVERIFY2(log.contains(logEnd), qPrintable(log));
-    QCOMPARE(log.contains(QStringLiteral("Source photos kept")), !keepOnDisk && sent.size() < 2);
+    QCOMPARE(log.contains(QStringLiteral("Source photos kept")), logEnd.contains("photos kept"));
     for (const QString &file : core.WrittenFiles())
         QCOMPARE(QFileInfo::exists(QFileInfo(file).absolutePath()), keepOnDisk);
     CListImages::instance()->Clear();

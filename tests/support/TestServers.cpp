@@ -135,6 +135,9 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 port, root, user, password, first, last, limit, read_limit, renaming, perm, listing = sys.argv[1:12]
 unanswered = dict(command.partition(':')[::2] for command in sys.argv[12].split())
+missing = {'vsftpd': {'SIZE': '550 Could not get file size.', 'RNFR': '550 RNFR command failed.',
+    'DELE': '550 Delete operation failed.'}, 'pure-ftpd': {'SIZE': "550 Can't check for file "
+    "existence", 'RNFR': "550 Sorry, but that file doesn't exist"}}.get(listing, {})
 class KeepingFS(AbstractedFS):
     def rename(self, src, dst):
         if os.path.exists(dst): raise OSError(errno.EEXIST, 'exists')
@@ -146,18 +149,20 @@ class Chunks:
 class Handler(FTPHandler):
     log_cmds_list = FTPHandler.log_cmds_list + ['NLST']
     def process_command(self, cmd, *args, **kwargs):
+        if cmd in missing and not os.path.lexists(args[0]): return self.respond(missing[cmd])
         if cmd in unanswered and (cmd != 'DELE' or args[0].endswith('.part')):
             lost = unanswered.pop(cmd)
             if lost == 'drop': return self.close()  # never carried out
+            if lost == 'lose': os.remove(self._rnfr); return self.close()  # not renamed
             self.respond = lambda *args, **kwargs: None  # carried out, never answered
             super().process_command(cmd, *args, **kwargs)
             return self.close() if lost == 'close' else None
         super().process_command(cmd, *args, **kwargs)
     def ftp_SIZE(self, path):
-        refused = listing != 'dots' or os.path.basename(path).startswith('.')
+        refused = not missing and (listing != 'dots' or os.path.basename(path).startswith('.'))
         return self.respond('550 Not allowed.') if listing and refused else super().ftp_SIZE(path)
     def ftp_NLST(self, path):
-        if listing in ('', 'dots'): return super().ftp_NLST(path)
+        if listing in ('', 'dots') or missing: return super().ftp_NLST(path)
         chunks = {'trickle': (time.sleep(0.3) or b'x' for _ in range(100)),
                   'flood': iter(lambda: names(5000), 0), 'cut': iter([names(10000)])}
         self.push_dtp_data(Chunks(chunks.get(listing, iter([listing.encode()]))), True, cmd='NLST')

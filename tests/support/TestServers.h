@@ -64,6 +64,8 @@ public:
     // `unanswered` commands ("SIZE", "RNTO", "STOR", "DELE" of a temporary copy) are carried
     // out, and neither they nor anything after them on their connection are answered; with
     // ":close" the connection then ends, with ":drop" it ends before they are carried out.
+    // "vsftpd", "pure-ftpd": a name not there is answered in their words (SIZE, RNFR, DELE), and
+    // an RNTO ":lose"s its file: it is removed, not renamed, and the connection ends.
     void SetListingReply(const QByteArray &listing, const QByteArray &unanswered = QByteArray())
     {
         m_listingReply = listing;
