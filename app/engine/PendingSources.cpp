@@ -8,12 +8,14 @@
 
 namespace {
 
-// The same file with the same size and time of its last write. The change time is left out:
-// clearing the read-only state moves it.
-bool Unchanged(const Platform::SFileIdentity &now, const Platform::SFileIdentity &read)
+// The same file with the same size and time of its last write; by its inode only where the
+// file system keeps one for the file's life. The change time is left out: it moves with the
+// file's permissions and links, its content the same.
+bool Unchanged(
+    const Platform::SFileIdentity &now, const Platform::SFileIdentity &read, bool inodesMadeUp)
 {
-    return now.device == read.device && now.inode == read.inode && now.size == read.size
-        && now.modifiedNs == read.modifiedNs;
+    return now.device == read.device && (inodesMadeUp || now.inode == read.inode)
+        && now.size == read.size && now.modifiedNs == read.modifiedNs;
 }
 
 } // namespace
@@ -74,12 +76,13 @@ QStringList CPendingSources::Changed() const
 void CPendingSources::Delete(const QString &path, const Platform::SFileIdentity &read)
 {
     const QString tag = QStringLiteral("CPendingSources::Delete");
+    const bool inodesMadeUp = Platform::MakesUpInodes(path);
     Platform::SFileIdentity now;
     if (!Platform::ReadFileIdentity(path, now)) {
         LogMessage(tag, QStringLiteral("The source is gone already: %1").arg(path));
         return;
     }
-    if (!Unchanged(now, read)) {
+    if (!Unchanged(now, read, inodesMadeUp)) {
         LogMessage(tag, QStringLiteral("Source kept, changed since it was read: %1").arg(path));
         QMutexLocker lock(&m_lock);
         m_changed.append(path);

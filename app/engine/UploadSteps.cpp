@@ -105,8 +105,8 @@ SOutcome SendStraight(CServer &server, const QString &name)
 // lost. Only an answer puts the photo in place: the rename asked again and answered OK.
 enum class EAfterRename {
     Placed,
-    // The name holds a file of the photo's size, which may be an old photo of that size, and
-    // the temporary name is gone or nothing shows it: only a new send tells.
+    // The temporary name is gone or nothing shows it, and the name is not shown free: it may
+    // hold the photo, or an old photo of its size. Only a new send tells.
     Unsettled,
     Looked, // the temporary name holds what the look returned
 };
@@ -126,7 +126,7 @@ ECopy HoldsAfterRename(CServer &server, const SPhoto &photo, EAfterRename &after
             copy = ECopy::Absent;
     }
     if ((copy == ECopy::Absent || copy == ECopy::Unknown)
-        && server.Holds(photo.name) == ECopy::Whole)
+        && server.Holds(photo.name) != ECopy::Absent)
         after = EAfterRename::Unsettled;
     return copy;
 }

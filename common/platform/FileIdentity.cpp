@@ -15,6 +15,17 @@ qint64 Nanoseconds(const timespec &time)
     return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_nsec);
 }
 
+// The magic number of the file system holding `path`; 0 when it cannot be examined.
+quint64 FileSystemType(const QString &path)
+{
+    struct statfs status
+    {
+    };
+    if (path.isEmpty() || ::statfs(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return quint64(status.f_type);
+}
+
 } // namespace
 
 bool ReadFileIdentity(const QString &path, SFileIdentity &identity)
@@ -43,15 +54,10 @@ SFileIdentity IdentityOf(const struct stat &status)
 
 bool KeepsFileIdentity(const QString &path)
 {
-    struct statfs status
-    {
-    };
-    if (path.isEmpty() || ::statfs(QFile::encodeName(path).constData(), &status) != 0)
-        return false;
     // Local file systems whose inode numbers stay with a file for its life and whose change
     // time moves at every write. FAT and exFAT make inode numbers up per mount and keep no
     // change time; network file systems may cache attributes.
-    switch (quint64(status.f_type)) {
+    switch (FileSystemType(path)) {
     case 0xEF53: // ext2, ext3, ext4
     case 0x58465342: // xfs
     case 0x9123683E: // btrfs
@@ -66,6 +72,12 @@ bool KeepsFileIdentity(const QString &path)
     default:
         return false;
     }
+}
+
+bool MakesUpInodes(const QString &path)
+{
+    const quint64 type = FileSystemType(path);
+    return type == 0x4D44 /* msdos, vfat */ || type == 0x2011BAB0 /* exfat */;
 }
 
 qint64 WallClockNs()

@@ -29,6 +29,10 @@ SFileIdentity IdentityOf(const struct stat &status);
 // network mounts, overlays and anything not known.
 bool KeepsFileIdentity(const QString &path);
 
+// Whether the file system holding `path` gives a file a new inode number whenever the file comes
+// back into the system's cache (FAT and exFAT cards): there the number tells no file from another.
+bool MakesUpInodes(const QString &path);
+
 // The wall clock that file times are taken from, in ns since 1970 UTC.
 qint64 WallClockNs();
 

@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -1016,15 +1017,15 @@ void TestUpload::batchRunUploadsItsOutput()
                                         .entryInfoList(QDir::Files | QDir::Hidden, QDir::Size);
         return progress.count() == 1 && files.size() == 2 && files.last().size() > 0;
     };
-    // By a file of its size and time, renamed over it.
-    connect(&core, &CBatchCore::UploadStarted, &core, [&] {
-        const QString two = folder + QStringLiteral("/two.png"), next = two + ".new";
-        Platform::SFileStamp stamp;
-        QVERIFY(fault != "replaced"
-            || (Platform::ReadFileStamp(two, stamp)
-                && WriteFile(next, 'x' + sources["two.png"].mid(1))
-                && Platform::WriteFileTimes(next, {}, stamp.modificationTime) && QFile::remove(two)
-                && QFile::rename(next, two)));
+    // Once the run looked at it, by a file of its bytes and time renamed over it.
+    const QString two = folder + QStringLiteral("/two.png"), next = two + ".new";
+    Platform::SFileStamp stamp;
+    QVERIFY(fault != "replaced"
+        || (QFile::copy(two, next) && Platform::ReadFileStamp(two, stamp)
+            && Platform::WriteFileTimes(next, {}, stamp.modificationTime)));
+    SetPhotoReadHook([two, next](const QString &path) {
+        if (path == two)
+            std::rename(QFile::encodeName(next), QFile::encodeName(two));
     });
     QVERIFY(core.Start());
     QTRY_VERIFY_WITH_TIMEOUT(!abort || secondArriving(), WaitMs);
@@ -1044,11 +1045,11 @@ void TestUpload::batchRunUploadsItsOutput()
     QCOMPARE(core.UploadedCount(), sent.size());
     QCOMPARE(sent.size(), abort || fault == "STOR:drop" ? 1 : fault == "login" ? 0 : 2);
     for (const QString &name : sources.keys()) {
-        // A source stays, unchanged, until its photo is on the server; one replaced stays as is.
+        // A source stays, unchanged, until its photo is on the server, and one replaced for good.
         const bool replaced = fault == "replaced" && name == QStringLiteral("two.png");
         const bool gone = keepOnDisk || (sent.contains(name) && !replaced);
-        const QByteArray kept = replaced ? 'x' + sources.value(name).mid(1) : sources.value(name);
-        QCOMPARE(ReadFile(folder + QLatin1Char('/') + name), gone ? "<missing>" : kept);
+        QCOMPARE(
+            ReadFile(folder + QLatin1Char('/') + name), gone ? "<missing>" : sources.value(name));
         QVERIFY(!sent.contains(name)
             || ReadFile(server.filePath("batch run/" + name)) == sources.value(name));
     }
@@ -1059,6 +1060,7 @@ void TestUpload::batchRunUploadsItsOutput()
     for (const QString &file : core.WrittenFiles())
         QCOMPARE(QFileInfo::exists(QFileInfo(file).absolutePath()), keepOnDisk);
     CListImages::instance()->Clear();
+    SetPhotoReadHook({});
 }
 
 void TestUpload::traceNeverShowsPassword()
