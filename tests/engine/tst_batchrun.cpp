@@ -15,7 +15,6 @@
 #include "UnattendedRuns.h"
 #include "UserProfile.h"
 #include "platform/DesktopOpen.h"
-#include "platform/FileTimes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TempFolder.h"
 
@@ -654,8 +653,7 @@ void TestBatchRun::deleteSourceOnlyAfterAVerifiedWrite()
     const QString good = WriteJpeg(sourceFolder + QStringLiteral("/g.jpg"));
     const QString broken = sourceFolder + QStringLiteral("/b.jpg");
     QVERIFY(TestPhotos::TruncateCopy(good, broken, 500));
-    // Read-only, a source goes as any other; replaced or rewritten once looked at, it stays.
-    const QString readOnly = WriteJpeg(sourceFolder + QStringLiteral("/o.jpg"));
+    // Replaced or rewritten once the run looked at it, a source stays.
     const QString replaced = WriteJpeg(sourceFolder + QStringLiteral("/r.jpg"));
     const QString rewritten = WriteJpeg(sourceFolder + QStringLiteral("/w.jpg"));
     const QString other = WriteJpeg(outFolder + QStringLiteral("/other.jpg"), 50, 32, 24);
@@ -666,8 +664,7 @@ void TestBatchRun::deleteSourceOnlyAfterAVerifiedWrite()
             std::rename(QFile::encodeName(other), QFile::encodeName(replaced));
     });
     const auto noHook = qScopeGuard([] { SetPhotoReadHook({}); });
-    AddPhotos({ good, broken, readOnly, replaced, rewritten });
-    QVERIFY(Platform::SetReadOnly(readOnly, true));
+    AddPhotos({ good, broken, replaced, rewritten });
     CListFilters::instance()->Append(MakeFilter(FilterId::Negate, QStringLiteral("Negate")));
     CUserProfile::instance()->OutputOptions.DeleteSource = true;
 
@@ -675,7 +672,7 @@ void TestBatchRun::deleteSourceOnlyAfterAVerifiedWrite()
     QVERIFY(RunToEnd(core));
     QCOMPARE(core.ErrorTotal(), 1);
     QCOMPARE(PageCount(Out(QStringLiteral("g.png"))), 1);
-    QVERIFY(!QFile::exists(good) && !QFile::exists(readOnly));
+    QVERIFY(!QFile::exists(good));
     QVERIFY(QFile::exists(broken) && QFile::exists(replaced) && QFile::exists(rewritten));
     const QString log = core.LogText();
     QVERIFY(log.contains("Source photos kept: 2 (changed since they were read).\r\n - "));

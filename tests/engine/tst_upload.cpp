@@ -14,7 +14,6 @@
 #include "UploadSteps.h"
 #include "UploadThread.h"
 #include "UserProfile.h"
-#include "platform/FileTimes.h"
 #include "platform/TempFolder.h"
 
 #include <QDir>
@@ -610,11 +609,11 @@ void TestUpload::listingBoundsAndLostAnswers_data()
     // An old photo of the same size stands under the name: only RNFR tells the rename undone.
     QTest::newRow("rename closed before it ran, dot names unsized")
         << QByteArray("dots") << QByteArray("RNTO:drop") << "123" << 0;
-    QTest::newRow("rename never answered, vsftpd's words")
+    QTest::newRow("vsftpd: rename held")
         << QByteArray("vsftpd") << QByteArray("RNTO") << "123" << 0;
-    QTest::newRow("rename done, then closed, vsftpd's words")
+    QTest::newRow("vsftpd: rename, closed")
         << QByteArray("vsftpd") << QByteArray("RNTO:close") << "123" << 0;
-    QTest::newRow("copy let go at the rename, then closed, pure-ftpd's words")
+    QTest::newRow("pure-ftpd: copy let go at the rename")
         << QByteArray("pure-ftpd") << QByteArray("RNTO:lose") << "123" << 0;
 }
 
@@ -937,8 +936,7 @@ void TestUpload::sftpRenameAnswerLost()
 void TestUpload::batchRunUploadsItsOutput_data()
 {
     QTest::addColumn<bool>("abort"); // while the second photo is on its way to a slow server
-    // "login" refused, the server's lost answer, or two.png "replaced" once it was read
-    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<QByteArray>("fault"); // "login" refused, a lost answer, or two.png "replaced"
     QTest::addColumn<bool>("keepOnDisk");
     QTest::addColumn<QString>("logEnd");
     QTest::newRow("whole") << false << QByteArray() << false
@@ -1003,6 +1001,7 @@ void TestUpload::batchRunUploadsItsOutput()
         Magick::Image noise(Magick::Geometry(150, 100), Magick::Color("gray"));
         noise.addNoise(MagickCore::RandomNoise);
         noise.write("PNG:" + path.toStdString());
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner)); // read-only sources go all the same
         sources.insert(name, ReadFile(path));
         CListImages::instance()->AddImage(path, rejected);
     }
@@ -1019,10 +1018,7 @@ void TestUpload::batchRunUploadsItsOutput()
     };
     // Once the run looked at it, by a file of its bytes and time renamed over it.
     const QString two = folder + QStringLiteral("/two.png"), next = two + ".new";
-    Platform::SFileStamp stamp;
-    QVERIFY(fault != "replaced"
-        || (QFile::copy(two, next) && Platform::ReadFileStamp(two, stamp)
-            && Platform::WriteFileTimes(next, {}, stamp.modificationTime)));
+    QVERIFY(fault != "replaced" || RunTool(QStringLiteral("/bin/cp"), { "-p", two, next }) == 0);
     SetPhotoReadHook([two, next](const QString &path) {
         if (path == two)
             std::rename(QFile::encodeName(next), QFile::encodeName(two));
@@ -1045,7 +1041,7 @@ void TestUpload::batchRunUploadsItsOutput()
     QCOMPARE(core.UploadedCount(), sent.size());
     QCOMPARE(sent.size(), abort || fault == "STOR:drop" ? 1 : fault == "login" ? 0 : 2);
     for (const QString &name : sources.keys()) {
-        // A source stays, unchanged, until its photo is on the server, and one replaced for good.
+        // A source stays, unchanged, until its photo is on the server.
         const bool replaced = fault == "replaced" && name == QStringLiteral("two.png");
         const bool gone = keepOnDisk || (sent.contains(name) && !replaced);
         QCOMPARE(
