@@ -263,7 +263,7 @@ CProcessThread::EStep CProcessThread::ProcessPhoto(const SImageRecord &photo)
     engine->imageIndex = sequenceNumber;
     // Before its first look at the photo: a source written over from now on was not processed.
     // One that cannot be examined is never deleted.
-    if (!Platform::ReadFileIdentity(sourcePath, sourceRead))
+    if (!job->OutputOptions.DeleteSource || !Platform::ReadFileIdentity(sourcePath, sourceRead))
         sourceRead = Platform::SFileIdentity();
 
     GeneratePathName();
